@@ -1,0 +1,36 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "text_grid.h"
+
+// What every subcommand of ohmira-cli shares: exit statuses, the stand-in for the regional
+// decimal separator, and printing grids exactly as the window shows them.
+
+enum class ExitStatus { Success = 0, ErrorMessage = 1, Usage = 2, EndedSilently = 3 };
+
+// The window would show this text in its error box; the command prints it and exits with 1.
+class CliErrorMessage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The window would end the action without a word (an empty required field); exit 3.
+class CliEndedSilently : public std::exception {};
+
+struct CliContext {
+    std::optional<char> decimalSeparator;  // --decimal-separator, else the system's
+
+    char DecimalSeparator() const;
+};
+
+// Cells separated by one tab, one line per row, every text exactly as in the grid.
+void PrintGrid(std::ostream& out, const TextGrid& grid);
+
+// An option or positional that takes one of the six series names and yields its item index 0..5.
+CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index, const std::string& help);

@@ -1,0 +1,38 @@
+// ohmira-cli: the computations of the window from a terminal, printing what the window shows.
+#include <iostream>
+
+#include "cli_contract.h"
+#include "floating_point.h"
+#include "format_command.h"
+#include "series_command.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Ohmira: standard resistor values from the terminal", "ohmira-cli"};
+    app.require_subcommand(1);
+    CliContext context;
+    app.add_option_function<char>(
+           "--decimal-separator", [&context](char separator) { context.decimalSeparator = separator; },
+           "Decimal separator of typed numbers (default: the system's)")
+        ->type_name("C");
+    app.fallthrough();
+
+    AddFormatCommand(app, context);
+    AddSeriesCommand(app, context);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // CLI11 prints help with status 0 and usage errors with a non-zero one.
+        const int status = app.exit(error);
+        return status == 0 ? 0 : static_cast<int>(ExitStatus::Usage);
+    } catch (const CliErrorMessage& message) {
+        std::cerr << message.what() << '\n';
+        return static_cast<int>(ExitStatus::ErrorMessage);
+    } catch (const ArithmeticError& error) {
+        std::cerr << error.what() << '\n';
+        return static_cast<int>(ExitStatus::ErrorMessage);
+    } catch (const CliEndedSilently&) {
+        return static_cast<int>(ExitStatus::EndedSilently);
+    }
+    return static_cast<int>(ExitStatus::Success);
+}

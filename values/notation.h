@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// Engineering notation in which the unit letter takes the place of the decimal point: 4k70,
+// 0R47, 12u3, 47m5. The text starts with a space, or "-" for a negative value, and has at most
+// six characters up to the operation's limit; above it the text is "Inf". Rounding is done in
+// extended precision, digit by digit, so the last printed digit is always the same.
+// Negative infinity and negative values too large to count in the smallest unit give "-Inf";
+// not-a-number gives "NaN".
+
+// Letters R, k, M; `ohms` up to 1e8.
+std::string FormatResistance(double ohms);
+
+// Letters n, u, m, A; `amperes` up to 1000.
+std::string FormatCurrent(double amperes);
+
+// Letters u, m, V; `volts` up to 1000; below a millivolt it rounds to whole microvolts.
+std::string FormatVoltage(double volts);

@@ -1,0 +1,86 @@
+#include "number_entry.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A "C" locale for strtod_l, so that the conversion never depends on the process locale.
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
+// Copies the text into `canonical` with a full stop as the decimal mark, after checking the
+// grammar; false when the text does not follow it.
+bool Canonicalize(std::string_view text, char separator, std::string& canonical) {
+    std::size_t i = 0;
+    const auto skipSpaces = [&] {
+        while (i < text.size() && text[i] == ' ') ++i;
+    };
+    const auto copyDigits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && IsDigit(text[i])) canonical += text[i++];
+        return i - start;
+    };
+
+    skipSpaces();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) canonical += text[i++];
+    const std::size_t integerDigits = copyDigits();
+    bool hasSeparator = false;
+    if (i < text.size() && text[i] == separator) {
+        hasSeparator = true;
+        ++i;
+        canonical += '.';
+    }
+    const std::size_t fractionDigits = copyDigits();
+    if (integerDigits + fractionDigits == 0) {
+        if (!hasSeparator) return false;
+        canonical += '0';  // a lone separator reads as zero
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        canonical += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) canonical += text[i++];
+        if (copyDigits() == 0) return false;
+    }
+    skipSpaces();
+    return i == text.size();
+}
+
+}  // namespace
+
+char SystemDecimalSeparator() {
+    const locale_t environment = newlocale(LC_NUMERIC_MASK, "", locale_t{});
+    if (environment == locale_t{}) return '.';
+    const char* radix = nl_langinfo_l(RADIXCHAR, environment);
+    const char separator = (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : '.';
+    freelocale(environment);
+    return separator;
+}
+
+std::string NormalizeDecimalSeparator(std::string_view text, char separator) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c == '.' || c == ',') c = separator;
+    }
+    return result;
+}
+
+std::optional<double> ParseNumber(std::string_view text, char separator) {
+    std::string canonical;
+    if (!Canonicalize(text, separator, canonical)) return std::nullopt;
+    const double value = strtod_l(canonical.c_str(), nullptr, CLocale());
+    if (!std::isfinite(value)) return std::nullopt;  // overflow is a fault, underflow is zero
+    return value;
+}
+
+double ConvertNumber(std::string_view text, char separator) {
+    if (const auto value = ParseNumber(text, separator)) return *value;
+    throw NotANumber();
+}
