@@ -1,7 +1,10 @@
 // ohmira-cli: the computations of the window from a terminal, printing what the window shows.
 #include <iostream>
 
+#include "calc_command.h"
 #include "cli_contract.h"
+#include "combine_command.h"
+#include "divider_command.h"
 #include "floating_point.h"
 #include "format_command.h"
 #include "series_command.h"
@@ -18,6 +21,9 @@ int main(int argc, char** argv) {
 
     AddFormatCommand(app, context);
     AddSeriesCommand(app, context);
+    AddCalcCommand(app, context);
+    AddCombineCommand(app, context);
+    AddDividerCommand(app, context);
 
     try {
         app.parse(argc, argv);

@@ -1,12 +1,19 @@
-#include <QApplication>
+#include <QIcon>
+#include <exception>
 
+#include "assets.h"
 #include "main_window.h"
+#include "ohmira_application.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Ohmira");
-    TForm1 form;
-    form.show();
-    application.exec();
+    OhmiraApplication application(argc, argv);
+    application.setWindowIcon(QIcon(ProgramIcon));
+    try {
+        TForm1 Form1;
+        Form1.show();
+        application.exec();
+    } catch (const std::exception& error) {
+        ShowUncaughtError(error.what());
+    }
     return 0;
 }

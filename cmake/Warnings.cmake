@@ -5,10 +5,15 @@ if(OHMIRA_WERROR)
   target_compile_options(ohmira_warnings INTERFACE -Werror)
 endif()
 
-if(OHMIRA_SANITIZE)
+if(OHMIRA_SANITIZE OR OHMIRA_FUZZ)
   target_compile_options(ohmira_warnings INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(ohmira_warnings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Coverage feedback for libFuzzer in every library that a fuzz target links.
+if(OHMIRA_FUZZ)
+  target_compile_options(ohmira_warnings INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # GCC 12 reports false -Wrestrict errors inside std::string at -O3 (GCC bug 105329).

@@ -44,6 +44,8 @@ protected:
 };
 
 TEST_P(ParseNumberWithEitherSeparator, FollowsTheGrammar) {
+    // Named, so that the case table's pointer into it stays valid through the loop.
+    const std::string longMantissa = "1" + std::string(400, '0');
     const ParseCase cases[] = {
         {"integer", "47", 47},
         {"decimal", "4_7", 4.7},
@@ -69,7 +71,7 @@ TEST_P(ParseNumberWithEitherSeparator, FollowsTheGrammar) {
         {"unit letter", "4k7", std::nullopt},
         {"tab is not a space", "\t5", std::nullopt},
         {"overflow is a fault", "1e400", std::nullopt},
-        {"overflow of a long mantissa", ("1" + std::string(400, '0')).c_str(), std::nullopt},
+        {"overflow of a long mantissa", longMantissa.c_str(), std::nullopt},
         {"infinity is not a number", "inf", std::nullopt},
         {"nan is not a number", "nan", std::nullopt},
         {"hexadecimal is not accepted", "0x10", std::nullopt},

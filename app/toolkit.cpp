@@ -1,0 +1,328 @@
+#include "toolkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <utility>
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStdString(const QString& text) { return text.toStdString(); }
+
+MessageSink messageSink;
+
+// Set by EditField::SetText while its change notification runs: an error of the handler it
+// raises belongs to the code that set the text, as if the handler had been called directly.
+std::exception_ptr* nestedErrorSlot = nullptr;
+
+void ShowMessage(QWidget* owner, const char* caption, std::string_view text) {
+    if (messageSink) {
+        messageSink(ShownMessage{caption, std::string(text)});
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(caption), ToQString(text),
+                    QMessageBox::Ok, owner ? owner->window() : QApplication::activeWindow());
+    box.exec();
+}
+
+void ReportUncaught(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        ShowUncaughtError(e.what());
+    } catch (...) {
+        ShowUncaughtError("Neočekávaná chyba");
+    }
+}
+
+// Paints the cells of a StringGrid through its CellPainter.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+  public:
+    OwnerDrawDelegate(StringGrid* grid, StringGrid::CellPainter painter)
+        : QStyledItemDelegate(grid), grid_(grid), painter_(std::move(painter)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        painter->setFont(grid_->font());
+        painter_(*painter, index.column(),
+                 index.row() + (grid_->horizontalHeader()->isHidden() ? 0 : 1), option.rect);
+        painter->restore();
+    }
+
+  private:
+    StringGrid* grid_;
+    StringGrid::CellPainter painter_;
+};
+
+}  // namespace
+
+EditField::EditField(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, &EditField::Changed);
+    connect(this, &QLineEdit::returnPressed, this, &EditField::EnterPressed);
+}
+
+std::string EditField::Text() const { return ToStdString(text()); }
+
+void EditField::SetText(std::string_view text) {
+    const QString newText = ToQString(text);
+    if (newText == this->text()) return;
+    std::exception_ptr nestedError;
+    std::exception_ptr* const outerSlot = std::exchange(nestedErrorSlot, &nestedError);
+    setText(newText);
+    nestedErrorSlot = outerSlot;
+    if (nestedError) std::rethrow_exception(nestedError);
+}
+
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    connect(this, &QComboBox::activated, this, &DropDownList::Changed);
+}
+
+void DropDownList::SetItems(const std::vector<std::string_view>& items) {
+    clear();
+    for (const std::string_view item : items) addItem(ToQString(item));
+    setCurrentIndex(-1);
+}
+
+int DropDownList::ItemIndex() const { return currentIndex(); }
+
+void DropDownList::SetItemIndex(int index) { setCurrentIndex(index); }
+
+std::string DropDownList::Text() const { return ToStdString(currentText()); }
+
+TextLabel::TextLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+std::string TextLabel::Text() const { return ToStdString(text()); }
+
+void TextLabel::SetText(std::string_view text) {
+    setText(ToQString(text));
+    // Labels size themselves to their text, so a longer status or result is never cut.
+    resize(sizeHint().width(), height());
+}
+
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    QPalette linkPalette = palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(linkPalette);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+}
+
+StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(0);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setShowGrid(true);
+}
+
+void StringGrid::SetFixedHeaderRow(bool fixed) {
+    fixedHeaderRow_ = fixed;
+    horizontalHeader()->setVisible(fixed);
+}
+
+void StringGrid::SetDefaultSizes(int columnWidth, int rowHeight) {
+    horizontalHeader()->setDefaultSectionSize(columnWidth);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setFixedHeight(rowHeight);
+}
+
+int StringGrid::RowCount() const { return rowCount() + (fixedHeaderRow_ ? 1 : 0); }
+
+void StringGrid::SetRowCount(int rows) { setRowCount(std::max(ModelRow(rows), 0)); }
+
+int StringGrid::ColumnCount() const { return columnCount(); }
+
+void StringGrid::SetColumnCount(int columns) {
+    const int before = columnCount();
+    setColumnCount(std::max(columns, 0));
+    // Without an item of its own, a header section would show its column number.
+    for (int column = before; column < columnCount(); ++column) HeaderItem(column);
+}
+
+void StringGrid::SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+
+int StringGrid::ColumnWidth(int column) const { return columnWidth(column); }
+
+int StringGrid::ModelRow(int row) const { return fixedHeaderRow_ ? row - 1 : row; }
+
+QTableWidgetItem* StringGrid::HeaderItem(int column) {
+    QTableWidgetItem* header = horizontalHeaderItem(column);
+    if (!header) {
+        header = new QTableWidgetItem(QString());
+        header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setHorizontalHeaderItem(column, header);
+    }
+    return header;
+}
+
+std::string StringGrid::Cell(int column, int row) const {
+    if (column < 0 || column >= columnCount() || row < 0 || row >= RowCount()) return {};
+    const QTableWidgetItem* cell =
+        fixedHeaderRow_ && row == 0 ? horizontalHeaderItem(column) : item(ModelRow(row), column);
+    return cell ? ToStdString(cell->text()) : std::string();
+}
+
+void StringGrid::SetCell(int column, int row, std::string_view text) {
+    if (column < 0 || column >= columnCount() || row < 0 || row >= RowCount()) return;
+    if (fixedHeaderRow_ && row == 0) {
+        HeaderItem(column)->setText(ToQString(text));
+        return;
+    }
+    QTableWidgetItem* cell = item(ModelRow(row), column);
+    if (!cell) {
+        cell = new QTableWidgetItem();
+        setItem(ModelRow(row), column, cell);
+    }
+    cell->setText(ToQString(text));
+}
+
+void StringGrid::SetCells(const TextGrid& texts, int firstRow) {
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+        for (std::size_t c = 0; c < texts[r].size(); ++c) {
+            SetCell(static_cast<int>(c), firstRow + static_cast<int>(r), texts[r][c]);
+        }
+    }
+}
+
+GridRect StringGrid::Selection() const {
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty()) return parkedSelection_;
+    const QTableWidgetSelectionRange& range = ranges.front();
+    const int headerRows = fixedHeaderRow_ ? 1 : 0;
+    return {range.leftColumn(), range.topRow() + headerRows, range.rightColumn(),
+            range.bottomRow() + headerRows};
+}
+
+void StringGrid::SetSelection(GridRect rect) {
+    clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    parkedSelection_ = rect;
+    const int top = std::max(ModelRow(rect.top), 0);
+    const int bottom = std::min(ModelRow(rect.bottom), rowCount() - 1);
+    const int left = std::max(rect.left, 0);
+    const int right = std::min(rect.right, columnCount() - 1);
+    if (top > bottom || left > right) return;
+    setCurrentCell(top, left, QItemSelectionModel::NoUpdate);
+    setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+}
+
+void StringGrid::SetCellPainter(CellPainter painter) {
+    setItemDelegate(new OwnerDrawDelegate(this, std::move(painter)));
+}
+
+std::string StringGrid::SelectionText() const {
+    if (selectedRanges().isEmpty()) return {};
+    const GridRect rect = Selection();
+    std::string text;
+    for (int row = rect.top; row <= rect.bottom; ++row) {
+        for (int column = rect.left; column <= rect.right; ++column) {
+            if (column > rect.left) text += '\t';
+            text += Cell(column, row);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(ToQString(SelectionText()));
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+    QTableWidget::focusOutEvent(event);
+    // Switching to another window or opening a menu keeps the focus in the grid.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    emit FocusLeft();
+}
+
+ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
+    setTextVisible(false);
+    Refresh();
+}
+
+int ProgressBar::Max() const { return maximum_; }
+
+void ProgressBar::SetMax(int maximum) {
+    maximum_ = std::max(maximum, 0);
+    position_ = std::min(position_, maximum_);
+    Refresh();
+}
+
+int ProgressBar::Position() const { return position_; }
+
+void ProgressBar::SetPosition(int position) {
+    position_ = std::clamp(position, 0, maximum_);
+    Refresh();
+}
+
+void ProgressBar::Advance() { SetPosition(position_ + 1); }
+
+void ProgressBar::Refresh() {
+    // QProgressBar turns a range of 0 .. 0 into a busy indicator; an empty bar is meant.
+    setRange(0, std::max(maximum_, 1));
+    setValue(position_);
+}
+
+void SetMessageSink(MessageSink sink) { messageSink = std::move(sink); }
+
+void ShowErrorMessage(QWidget* owner, std::string_view text) { ShowMessage(owner, "Chyba", text); }
+
+void ShowUncaughtError(std::string_view text) { ShowMessage(nullptr, "Ohmira", text); }
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        if (nestedErrorSlot && !*nestedErrorSlot) {
+            *nestedErrorSlot = std::current_exception();
+            return;
+        }
+        ReportUncaught(std::current_exception());
+    }
+}
+
+void ProcessMessages() {
+    // Handlers that run meanwhile are not nested in the caller's SetText; they report their own
+    // errors.
+    std::exception_ptr* const outerSlot = std::exchange(nestedErrorSlot, nullptr);
+    QCoreApplication::processEvents();
+    nestedErrorSlot = outerSlot;
+}

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text_grid.h"
+
+// The few controls and application services the handlers use, with the behaviour they rely on.
+// Texts are UTF-8 std::string on this side, so handlers pass the results of the plain
+// computations through unchanged.
+
+// A single-line edit field.
+class EditField : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit EditField(QWidget* parent = nullptr);
+
+    // The text as typed or set.
+    std::string Text() const;
+    // Replaces the text; raises Changed when it differs from the present one, never when equal.
+    void SetText(std::string_view text);
+
+  signals:
+    // After every change of the text, typed by the user or set by the program.
+    void Changed();
+    // The user pressed Enter (character 13) in the field; the key is not consumed.
+    void EnterPressed();
+};
+
+// A drop-down list of fixed items; the user can only pick one of them.
+class DropDownList : public QComboBox {
+    Q_OBJECT
+
+  public:
+    explicit DropDownList(QWidget* parent = nullptr);
+
+    // Replaces the items and selects none.
+    void SetItems(const std::vector<std::string_view>& items);
+    // The index of the selected item, -1 when none is selected.
+    int ItemIndex() const;
+    // Selects an item (-1: none); raises no Changed.
+    void SetItemIndex(int index);
+    // The text of the selected item, empty when none is selected.
+    std::string Text() const;
+
+  signals:
+    // The user picked an item (mouse or keyboard); never raised by SetItemIndex.
+    void Changed();
+};
+
+// A label whose text the program writes.
+class TextLabel : public QLabel {
+    Q_OBJECT
+
+  public:
+    explicit TextLabel(QWidget* parent = nullptr);
+
+    // The shown text.
+    std::string Text() const;
+    // Replaces the shown text; the width follows the text, place and height stay.
+    void SetText(std::string_view text);
+};
+
+// A label that looks and acts as a web link: blue bold underlined text and a hand cursor.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+  public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+
+  signals:
+    // The user clicked the label with the left mouse button.
+    void Clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A cell rectangle of a string grid, bounds included, in grid rows (the header row is row 0).
+struct GridRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    // Whether the cell at column, row lies inside the rectangle.
+    bool Contains(int column, int row) const {
+        return column >= left && column <= right && row >= top && row <= bottom;
+    }
+    friend bool operator==(const GridRect&, const GridRect&) = default;
+};
+
+// A table of text cells with grid lines. With a fixed header row, that row is row 0 of the
+// grid: it is counted in RowCount, drawn in the button-face colour, never selectable and
+// stays in view when the grid scrolls. The user selects a rectangle of cells with the mouse;
+// Ctrl+C copies it as tab-separated lines. The Tab key skips the grid.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+
+  public:
+    // Draws one cell: painter, column, row and the cell's rectangle in viewport pixels.
+    using CellPainter = std::function<void(QPainter&, int column, int row, const QRect&)>;
+
+    explicit StringGrid(QWidget* parent = nullptr);
+
+    // Gives the grid a fixed header row (true, the default) or none.
+    void SetFixedHeaderRow(bool fixed);
+
+    // Rows including the header row when the grid has one.
+    int RowCount() const;
+    // Sets the rows, the header row included; the header row stays at least.
+    void SetRowCount(int rows);
+    // Columns.
+    int ColumnCount() const;
+    // Sets the columns.
+    void SetColumnCount(int columns);
+    // Width of new columns and height of every row (the header row too), in pixels.
+    void SetDefaultSizes(int columnWidth, int rowHeight);
+    // Width of one column in pixels.
+    void SetColumnWidth(int column, int width);
+    // Width of one column in pixels.
+    int ColumnWidth(int column) const;
+    // Text of one cell (the header row is row 0); empty outside the grid.
+    std::string Cell(int column, int row) const;
+    // Writes one cell; ignored outside the grid.
+    void SetCell(int column, int row, std::string_view text);
+    // Writes rows of texts starting at `firstRow`, each row from column 0.
+    void SetCells(const TextGrid& texts, int firstRow);
+    // The selected rectangle; while no cell is selected, the one last given to SetSelection.
+    GridRect Selection() const;
+    // Selects the cells of the rectangle; a rectangle outside the cells selects none.
+    void SetSelection(GridRect rect);
+    // Makes the grid draw its cells with `painter` instead of the default look.
+    void SetCellPainter(CellPainter painter);
+    // The tab-separated text of the selected cells, one line per row, as Ctrl+C copies it.
+    std::string SelectionText() const;
+
+  signals:
+    // The keyboard focus left the grid.
+    void FocusLeft();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    int ModelRow(int row) const;
+    QTableWidgetItem* HeaderItem(int column);
+
+    bool fixedHeaderRow_ = true;
+    GridRect parkedSelection_{-1, -1, -1, -1};
+    CellPainter cellPainter_;
+};
+
+// A progress bar from 0 to a maximum. A maximum of 0 shows an empty bar, never a busy indicator.
+class ProgressBar : public QProgressBar {
+    Q_OBJECT
+
+  public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+
+    // The maximum.
+    int Max() const;
+    // Sets the maximum (negative counts as 0); the position is kept within it.
+    void SetMax(int maximum);
+    // The position, 0 .. Max().
+    int Position() const;
+    // Sets the position, kept within 0 .. Max().
+    void SetPosition(int position);
+    // Advances the position by one, never past the maximum.
+    void Advance();
+
+  private:
+    void Refresh();
+
+    int maximum_ = 100;
+    int position_ = 0;
+};
+
+// A message box as the user would see it.
+struct ShownMessage {
+    std::string caption;
+    std::string text;
+};
+
+// Receives every message box instead of the screen; tests install one to record them.
+using MessageSink = std::function<void(const ShownMessage&)>;
+
+// Routes message boxes to `sink`; an empty sink restores the modal boxes on the screen.
+void SetMessageSink(MessageSink sink);
+
+// The handlers' error box: caption "Chyba", error icon, one OK button, modal over `owner`.
+// Returns when the user closes it.
+void ShowErrorMessage(QWidget* owner, std::string_view text);
+
+// Reports an error that escaped a handler: caption "Ohmira", error icon, the error's text.
+void ShowUncaughtError(std::string_view text);
+
+// Runs `handler` as an event handler. An exception that escapes it is reported by
+// ShowUncaughtError and the program goes on. While a handler runs, a nested one raised by
+// EditField::SetText passes its exception on to that SetText call, so the outer handler ends
+// as well and the user sees one report.
+void RunHandler(const std::function<void()>& handler);
+
+// Lets the application handle its pending events once, so that new texts are painted.
+void ProcessMessages();

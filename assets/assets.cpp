@@ -1,0 +1,5 @@
+#include "assets.h"
+
+const char* const ProgramIcon = ":/ohmira/ohmira.svg";
+const char* const DividerPictureI1 = ":/ohmira/divider_i1.svg";
+const char* const DividerPictureIin = ":/ohmira/divider_iin.svg";

@@ -1,0 +1,55 @@
+#include "combination_inputs.h"
+
+#include <stdexcept>
+
+#include "floating_point.h"
+#include "number_entry.h"
+
+namespace {
+
+constexpr double LowestValue = 0.01;
+constexpr double HighestValue = 100000000;
+
+bool InRange(double ohms) { return ohms >= LowestValue && ohms <= HighestValue; }
+
+// Reading a number and scaling it by its multiplier form one guarded step: whatever fails in
+// it, the text does not give a resistance.
+std::optional<double> Ohms(const std::string& text, int multiplier, char decimalSeparator) {
+    const double factor = ResistanceMultipliers.at(multiplier);
+    const auto number = ParseNumber(text, decimalSeparator);
+    if (!number) return std::nullopt;
+    try {
+        return CheckedArithmetic([&] { return *number * factor; });
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+CombinationReading ReadCombinationInputs(const CombinationFields& fields, char decimalSeparator) {
+    if (fields.value.empty() || (fields.knownResistor && fields.fixedValue.empty())) {
+        return {std::nullopt, CombinationSilentEnd{}};
+    }
+    const auto series = SeriesByIndex(fields.series);
+    if (!series) throw std::out_of_range("series list index outside E6 .. E192");
+    const double acceptLimit = AcceptLimit[fields.series];
+    const double limit = fields.knownResistor ? KnownResistorLimit(acceptLimit) : acceptLimit;
+
+    RepairedTexts repaired{NormalizeDecimalSeparator(fields.value, decimalSeparator), std::nullopt};
+    if (fields.knownResistor)
+        repaired.fixedValue = NormalizeDecimalSeparator(fields.fixedValue, decimalSeparator);
+
+    const auto wanted = Ohms(repaired.value, fields.valueMultiplier, decimalSeparator);
+    std::optional<double> fixed;
+    if (wanted && fields.knownResistor)
+        fixed = Ohms(*repaired.fixedValue, fields.fixedMultiplier, decimalSeparator);
+    if (!wanted || (fields.knownResistor && !fixed)) {
+        return {repaired, CombinationInputError{"Zadaný řetězec není číslo"}};
+    }
+    if (!InRange(*wanted))
+        return {repaired, CombinationInputError{"Zadaná hodnota je mimo rozsah"}};
+    if (fixed && !InRange(*fixed))
+        return {repaired, CombinationInputError{"Zadaná pevná hodnota je mimo rozsah"}};
+    return {repaired, CombinationInputs{*wanted, *series, limit, fixed}};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "combination_search.h"
+
+// The controls of the combination tab as the search reads them: texts as typed, lists by
+// their item index.
+struct CombinationFields {
+    std::string value;        // the wanted value, as typed
+    int valueMultiplier = 1;  // "R", "k", "M"
+    std::string fixedValue;   // the known resistor, as typed; read only in known-resistor mode
+    int fixedMultiplier = 1;  // "R", "k", "M"
+    int series = 1;           // "E6" .. "E192"
+    bool knownResistor = false;
+};
+
+// The value texts with the decimal separator repaired, for the fields to show from now on.
+struct RepairedTexts {
+    std::string value;
+    std::optional<std::string> fixedValue;  // only in known-resistor mode
+};
+
+// A required field is empty: the search ends without a word.
+struct CombinationSilentEnd {};
+
+// The search ends with this message in the error box.
+struct CombinationInputError {
+    std::string message;
+};
+
+struct CombinationReading {
+    std::optional<RepairedTexts> repaired;  // absent when the reading ended at an empty field
+    std::variant<CombinationSilentEnd, CombinationInputError, CombinationInputs> outcome;
+};
+
+// Checks the fields in this order: an empty value (or an empty known value in known-resistor
+// mode) ends silently; a text that is not a number with `decimalSeparator` after repair, a
+// wanted value outside 0.01 .. 1e8 ohms, a known value outside it, each give their message.
+// Otherwise yields the wanted value and the known one in ohms, the series and its limit.
+// Throws std::out_of_range for a list index outside its items.
+CombinationReading ReadCombinationInputs(const CombinationFields& fields, char decimalSeparator);

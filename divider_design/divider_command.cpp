@@ -1,0 +1,108 @@
+#include "divider_command.h"
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "divider_tab.h"
+
+namespace {
+
+const std::map<std::string, int> MultiplierIndexes{{"R", 0}, {"k", 1}, {"M", 2}};
+
+struct DividerArguments {
+    DividerFieldTexts typed{"", "", "", "0"};  // IOUT starts as "0", as in the window
+    DividerChoices choices;
+    std::vector<std::string> given;   // R1|R2, the text, R|k|M
+    std::vector<std::string> decade;  // R1|R2, the item index
+    bool compose = false;
+};
+
+// Which resistor an option fixes: its first value, R1 or R2.
+bool FixesR1(const std::string& option, const std::string& resistor) {
+    if (resistor != "R1" && resistor != "R2") {
+        throw CLI::ValidationError(option, "the resistor must be R1 or R2, not " + resistor);
+    }
+    return resistor == "R1";
+}
+
+// The mode, the multiplier and the decade as "Zadané:" and its lists would hold them.
+void ApplyMode(DividerArguments& arguments) {
+    if (!arguments.given.empty()) {
+        const auto& given = arguments.given;
+        arguments.choices.mode =
+            FixesR1("--given", given[0]) ? DividerMode::R1Given : DividerMode::R2Given;
+        arguments.typed.parameter = given[1];
+        const auto multiplier = MultiplierIndexes.find(given[2]);
+        if (multiplier == MultiplierIndexes.end()) {
+            throw CLI::ValidationError("--given",
+                                       "the multiplier must be R, k or M, not " + given[2]);
+        }
+        arguments.choices.multiplier = multiplier->second;
+    }
+    if (!arguments.decade.empty()) {
+        const auto& decade = arguments.decade;
+        arguments.choices.mode =
+            FixesR1("--decade", decade[0]) ? DividerMode::R1Decade : DividerMode::R2Decade;
+        if (decade[1].size() != 1 || decade[1][0] < '0' || decade[1][0] > '8') {
+            throw CLI::ValidationError("--decade",
+                                       "the decade must be an item index 0..8, not " + decade[1]);
+        }
+        arguments.choices.decade = decade[1][0] - '0';
+    }
+}
+
+void RunDivider(DividerArguments& arguments, char separator) {
+    ApplyMode(arguments);
+    DividerTabState tab;
+    const DividerDesignOutcome outcome =
+        RunDividerDesign(arguments.typed, arguments.choices, separator, tab);
+    if (!outcome.repaired) throw CliEndedSilently();
+    if (outcome.message) throw CliErrorMessage(*outcome.message);
+    if (outcome.exactLabel) std::cout << *outcome.exactLabel << '\n';
+    PrintGrid(std::cout, *outcome.grid);
+    if (!arguments.compose) return;
+    const auto composed = ComposeExactResistance(tab);
+    if (const auto* refusal = std::get_if<DividerInputError>(&composed))
+        throw CliErrorMessage(refusal->message);
+}
+
+}  // namespace
+
+void AddDividerCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "divider", "Design a loaded voltage divider as the \"Dělič Návrh\" tab does");
+    auto arguments = std::make_shared<DividerArguments>();
+    command->add_option("--uin", arguments->typed.uin, "UIN field text, in volts")
+        ->required()
+        ->type_name("TEXT");
+    command->add_option("--uout", arguments->typed.uout, "UOUT field text, in volts")
+        ->required()
+        ->type_name("TEXT");
+    command
+        ->add_option("--iout", arguments->typed.iout,
+                     "IOUT field text, in microamperes (default: 0)")
+        ->type_name("TEXT");
+    AddSeriesOption(*command, "--series", arguments->choices.series,
+                    "E6, E12, E24, E48, E96 or E192 (default E12)");
+    auto* given = command
+                      ->add_option("--given", arguments->given,
+                                   "A given resistor: its text and its multiplier")
+                      ->expected(3)
+                      ->type_name("R1|R2 TEXT R|k|M");
+    auto* decade =
+        command->add_option("--decade", arguments->decade, "A resistor from one decade: item 0..8")
+            ->expected(2)
+            ->type_name("R1|R2 INDEX")
+            ->excludes(given);
+    given->excludes(decade);
+    command
+        ->add_flag("--compose", arguments->compose,
+                   "Then compose the exact value as \"Sestav z kombinace\" does")
+        ->needs(given);
+    command->callback(
+        [arguments, &context] { RunDivider(*arguments, context.DecimalSeparator()); });
+}

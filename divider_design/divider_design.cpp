@@ -1,0 +1,75 @@
+#include "divider_design.h"
+
+#include "floating_point.h"
+#include "pair_search.h"
+
+namespace {
+
+// The exact value of the other resistor, worked out before the search so that its own fault
+// check does not overlap the search's. A closed form that faults (UIN - UOUT - IOUT x R1 = 0
+// asks for an endless R2) gives no value, like a scan that finds none; the search still runs.
+std::optional<double> ExactResistanceOf(const DividerRequest& request) {
+    try {
+        switch (request.mode) {
+            case DividerMode::R1Given:
+                return ExactR2(request.uin, request.uout, request.iout, request.givenResistance);
+            case DividerMode::R2Given:
+                return ScanExactR1(request.uin, request.uout, request.iout,
+                                   request.givenResistance);
+            default:
+                return std::nullopt;
+        }
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+double ModeAcceptLimit(DividerMode mode, double seriesLimit) {
+    switch (mode) {
+        case DividerMode::R1Given:
+        case DividerMode::R2Given:
+            return 10 * seriesLimit + 0.04;
+        case DividerMode::R1Decade:
+        case DividerMode::R2Decade:
+            return seriesLimit + 0.04;
+        case DividerMode::NothingGiven:
+            break;
+    }
+    return seriesLimit;
+}
+
+std::optional<double> DesignDivider(const DividerRequest& request, DividerList& results,
+                                    const DividerSearchEvents& events) {
+    results.Clear();
+    const std::optional<double> exact = ExactResistanceOf(request);
+    {
+        const FloatingPointFaultGuard guard;
+        OfferAcceptedPairs(request, results, events.searchStep);
+        guard.Check(results);
+    }
+    if (events.sorting) events.sorting(results.Count());
+    results.Sort([&events] {
+        if (events.sortPass) events.sortPass();
+    });
+    return exact;
+}
+
+double ExactR2(double uin, double uout, double iout, double r1) {
+    return CheckedArithmetic([=] { return r1 * (uout + iout * r1) / (uin - uout - iout * r1); });
+}
+
+std::optional<double> ScanExactR1(double uin, double uout, double iout, double r2) {
+    const FloatingPointFaultGuard guard;
+    std::optional<double> found;
+    for (double r = 0.001; r < 100000000; r = r + r * 0.005 + 0.001) {
+        const double u = (uin - iout * r) - uin * r / (r + r2);
+        if (u > 0.899 * uout && u < 1.001 * uout) {
+            found = r;
+            break;
+        }
+    }
+    guard.Check(found);
+    return found;
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "divider_design.h"
+#include "text_grid.h"
+
+// The divider design tab without its widgets: what its controls hold, what it keeps between
+// searches, one complete design from the typed texts to the texts the window shows, and the
+// hand-over of the exact resistor value to the combination tab. The window, the command line
+// and the benchmark all run designs through RunDividerDesign.
+
+// The texts of EDelicUIN, EDelicUOUT, EDelicParametr and EDelicIOUT, as typed.
+struct DividerFieldTexts {
+    std::string uin;        // volts
+    std::string uout;       // volts
+    std::string parameter;  // the given resistor, in the unit of the multiplier list
+    std::string iout;       // microamperes
+
+    friend bool operator==(const DividerFieldTexts&, const DividerFieldTexts&) = default;
+};
+
+// The lists of the tab by item index, and the mode.
+struct DividerChoices {
+    int series = 1;  // "E6" .. "E192"
+    DividerMode mode = DividerMode::NothingGiven;
+    int multiplier = 1;  // "R", "k", "M": the unit of the given resistor
+    int decade = 4;      // "0R1 - 1R" .. "1M - 10M" and the empty ninth item (10 MΩ up)
+};
+
+// The mode of an item index of "Zadané:". Throws std::out_of_range outside 0..4.
+DividerMode DividerModeOf(int itemIndex);
+
+inline constexpr std::string_view DividerNotANumberMessage = "Zadané řetězece nejsou čísla";
+
+// An empty UIN or UOUT: the design ends without a word.
+struct DividerSilentEnd {};
+
+// The design ends with this message in the error box.
+struct DividerInputError {
+    std::string message;
+};
+
+struct DividerReading {
+    std::optional<DividerFieldTexts> repaired;  // absent when the reading ended at an empty field
+    std::variant<DividerSilentEnd, DividerInputError, DividerRequest> outcome;
+};
+
+// Reads the fields in this order: an empty UIN or UOUT ends silently; then the series is
+// selected (CurrentSeries), all four texts are repaired with `decimalSeparator`, an empty IOUT
+// becomes "0", and UIN, UOUT, IOUT (microamperes, read as amperes) and, in R1Given and R2Given
+// only, the given resistor (times its multiplier, ohms) are converted; any text that is not a
+// number, or an empty given resistor, gives DividerNotANumberMessage. Throws std::out_of_range
+// for a list index outside its items.
+DividerReading ReadDividerInputs(const DividerFieldTexts& typed, const DividerChoices& choices,
+                                 char decimalSeparator);
+
+// What the latest search in R1Given or R2Given found for the other resistor.
+enum class ExactFinding { NoneYet, Positive, NotPositive, NotFound };
+
+// What the tab keeps as long as the window lives: the result list, allocated once, and the
+// exact value of the missing resistor, kept across searches and mode changes.
+struct DividerTabState {
+    DividerList DividerResults{DividerCapacity};
+    double ExactResistance = 0;  // ohms; the last value a given-resistor search found
+    ExactFinding exactFinding = ExactFinding::NoneYet;
+};
+
+// The busy stages of one design, for the window's progress bar and status text.
+struct DividerDesignProgress {
+    std::function<void()> searching;  // the inputs are read and the search starts
+    DividerSearchEvents search;
+};
+
+// What one design leaves for the window to show.
+struct DividerDesignOutcome {
+    std::optional<DividerFieldTexts> repaired;  // the field texts from now on; absent: unchanged
+    std::optional<std::string> message;         // the error box; the results stay as they were
+    std::optional<TextGrid> grid;               // SGDelic: header row and the shown designs
+    std::optional<std::string> exactLabel;      // LblDPresna, shown with BtnDSestav (R1, R2 modes)
+};
+
+// One complete design as "Hledej" runs it: reads the texts (ReadDividerInputs), searches and
+// sorts into state.DividerResults (DesignDivider), records the exact value in `state` and makes
+// the grid texts. A floating-point fault of the search ends it with a Czech message and leaves
+// the exact value as it was.
+DividerDesignOutcome RunDividerDesign(const DividerFieldTexts& typed, const DividerChoices& choices,
+                                      char decimalSeparator, DividerTabState& state,
+                                      const DividerDesignProgress& progress = {});
+
+// The text of LblDPresna after a search in R1Given or R2Given: "R2 = %s Ohm" or "R1 = %s Ohm"
+// with the exact value in engineering notation, or a short note that there is no such resistor.
+std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactResistance);
+
+// What "Sestav z kombinace" writes into the combination tab for a value in ohms: the value in
+// its unit, the item of the multiplier list (0 "R", 1 "k" above 1000, 2 "M" from 1000000) and
+// the text "%3.5f" of the value with a full stop.
+struct ComposeValues {
+    double value;
+    int multiplier;
+    std::string text;
+};
+ComposeValues ComposeValuesFor(double ohms);
+
+// The values to compose from the tab's state, or the message why the latest given-resistor
+// search left no resistor to compose (none found, or not positive).
+std::variant<ComposeValues, DividerInputError> ComposeExactResistance(const DividerTabState& state);
+
+// How "Zadané:" sets the entry controls for a mode. LblDPresna and BtnDSestav are hidden on
+// every change; nothing is changed where a field holds no value.
+struct DividerEntryControls {
+    bool labelEnabled;  // Label11
+    std::optional<std::string_view> labelText;
+    bool parameterVisible;  // EDelicParametr
+    std::optional<bool> parameterEnabled;
+    bool multiplierVisible;  // CBDNasobitel
+    bool multiplierEnabled;
+    bool decadeVisible;  // CBDParametrDekada
+};
+DividerEntryControls EntryControlsFor(DividerMode mode);

@@ -1,0 +1,242 @@
+#include "pair_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cfenv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::size_t MostValues = 192 * DecadeMultiplier.size();
+
+// The standard resistances of one series over the nine decades, decade by decade, each decade
+// ascending: mantissa x DecadeMultiplier, the same product every search has always formed.
+class StandardResistances {
+  public:
+    explicit StandardResistances(const SeriesTable& series) : perDecade_(series.Values().size()) {
+        std::size_t i = 0;
+        for (const double multiplier : DecadeMultiplier) {
+            for (const double mantissa : series.Values()) values_[i++] = mantissa * multiplier;
+        }
+    }
+
+    std::span<const double> Decade(std::size_t decade) const {
+        return {values_.data() + decade * perDecade_, perDecade_};
+    }
+    std::span<const double> All() const {
+        return {values_.data(), perDecade_ * DecadeMultiplier.size()};
+    }
+
+  private:
+    std::size_t perDecade_;
+    std::array<double, MostValues> values_{};
+};
+
+// The output voltage and both error fields of one R1 against a run of R2 values.
+struct RowRatings {
+    std::array<double, MostValues> uoutCorrected;
+    std::array<double, MostValues> deviation;
+    std::array<double, MostValues> absError;
+};
+
+// One loop that the compiler turns into vector instructions, built a second time for processors
+// with AVX2; division is exact in both, so every rating is the same double. Both error fields
+// are formed for every pair, so that a fault in either is never missed.
+[[gnu::target_clones("avx2", "default")]] void RateRow(double uin, double uout, double iout,
+                                                       double r1, const double* __restrict r2,
+                                                       std::size_t count,
+                                                       RowRatings& __restrict rated) {
+    for (std::size_t j = 0; j < count; ++j) {
+        const double uoutCorrected = uin - (uin + r2[j] * iout) * r1 / (r1 + r2[j]);
+        rated.uoutCorrected[j] = uoutCorrected;
+        rated.deviation[j] = (uoutCorrected - uout) / uout;
+        rated.absError[j] = std::fabs(1 - uoutCorrected / uout);
+    }
+}
+
+// Runs a progress event without letting its floating-point flags (the window paints in it)
+// count as faults of the search around it.
+void Report(const std::function<void()>& event) {
+    if (!event) return;
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    event();
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+}
+
+std::size_t CheckedDecade(int decade) {
+    if (decade < 0 || decade >= static_cast<int>(DecadeMultiplier.size())) {
+        throw std::out_of_range("decade index outside 0..8");
+    }
+    return static_cast<std::size_t>(decade);
+}
+
+// Calls visit(R1, run of R2 values) for the rows of the mode in enumeration order, and
+// `searchStep` at the start of each outer decade where the mode has them.
+template <typename Visit>
+void ForEachRow(const DividerRequest& request, const StandardResistances& values,
+                const std::function<void()>& searchStep, Visit&& visit) {
+    const std::span<const double> givenR2(&request.givenResistance, 1);
+    switch (request.mode) {
+        case DividerMode::NothingGiven:
+            for (std::size_t decade = 0; decade < DecadeMultiplier.size(); ++decade) {
+                Report(searchStep);
+                for (const double r1 : values.Decade(decade)) visit(r1, values.All());
+            }
+            return;
+        case DividerMode::R1Given:
+            for (std::size_t decade = 0; decade < DecadeMultiplier.size(); ++decade) {
+                Report(searchStep);
+                visit(request.givenResistance, values.Decade(decade));
+            }
+            return;
+        case DividerMode::R2Given:
+            for (std::size_t decade = 0; decade < DecadeMultiplier.size(); ++decade) {
+                Report(searchStep);
+                for (const double r1 : values.Decade(decade)) visit(r1, givenR2);
+            }
+            return;
+        case DividerMode::R1Decade:
+            for (const double r1 : values.Decade(CheckedDecade(request.decade)))
+                visit(r1, values.All());
+            return;
+        case DividerMode::R2Decade:
+            for (const double r1 : values.All())
+                visit(r1, values.Decade(CheckedDecade(request.decade)));
+            return;
+    }
+}
+
+// Accepted pairs counted by error class, the range below the limit cut into equal classes
+// (ClassOf). The class rises with the error, so the classes up to some class hold the best pairs.
+class ClassCounts {
+  public:
+    static constexpr std::size_t Classes = 4096;
+
+    void Add(std::size_t errorClass) { ++counts_[errorClass]; }
+
+    // The first class through which, with every count taken `weight` times, at least `wanted`
+    // pairs were counted; nothing when fewer were counted in all.
+    std::optional<std::size_t> Holding(std::size_t wanted, std::size_t weight = 1) const {
+        std::size_t counted = 0;
+        for (std::size_t errorClass = 0; errorClass < Classes; ++errorClass) {
+            counted += counts_[errorClass] * weight;
+            if (counted >= wanted) return errorClass;
+        }
+        return std::nullopt;
+    }
+
+  private:
+    std::array<std::uint32_t, Classes> counts_{};  // at most 1728 x 1728 pairs each
+};
+
+// A list that fills up would spend most of the search replacing its worst record. So a survey
+// of every sixteenth row first estimates the error class that holds the best pairs, and the
+// search offers only the classes up to it. Should the estimate prove too tight, a second pass
+// offers the classes that the search itself counted. Either way the list receives every pair
+// better than those it leaves out, in the order tried, and ends as if offered them all.
+class PairSearch {
+  public:
+    PairSearch(const DividerRequest& request, DividerList& results)
+        : request_(request),
+          values_(request.series),
+          limit_(ModeAcceptLimit(request.mode, request.seriesLimit)),
+          classesPerError_(ClassCounts::Classes / limit_),
+          results_(results) {}
+
+    void Run(const std::function<void()>& searchStep) {
+        offeredClasses_ = SurveyedClasses();
+        ClassCounts counted;
+        std::size_t accepted = 0;
+        std::size_t offered = 0;
+        ForEachAccepted(searchStep, [&](std::size_t errorClass, const auto& design) {
+            counted.Add(errorClass);
+            ++accepted;
+            if (Offers(errorClass)) {
+                ++offered;
+                results_.Offer(design());
+            }
+        });
+        if (offered == accepted || offered >= results_.Capacity()) return;
+        results_.Clear();
+        offeredClasses_ = counted.Holding(results_.Capacity());
+        ForEachAccepted({}, [&](std::size_t errorClass, const auto& design) {
+            if (Offers(errorClass)) results_.Offer(design());
+        });
+    }
+
+  private:
+    static constexpr std::size_t SurveyStride = 16;
+
+    // The classes to offer: up to the one where the survey, weighted by its stride, counts one
+    // and a half times what the list holds; all of them when the survey counts fewer.
+    std::optional<std::size_t> SurveyedClasses() {
+        if (request_.mode == DividerMode::R1Given || request_.mode == DividerMode::R2Given) {
+            return std::nullopt;
+        }
+        ClassCounts surveyed;
+        std::size_t row = 0;
+        ForEachRow(request_, values_, {}, [&](double r1, std::span<const double> r2) {
+            if (row++ % SurveyStride != 0) return;
+            Rate(r1, r2, [&](std::size_t errorClass, const auto&) { surveyed.Add(errorClass); });
+        });
+        return surveyed.Holding(results_.Capacity() + results_.Capacity() / 2, SurveyStride);
+    }
+
+    std::size_t ClassOf(double absError) const {
+        return std::min(static_cast<std::size_t>(absError * classesPerError_),
+                        ClassCounts::Classes - 1);
+    }
+
+    bool Offers(std::size_t errorClass) const {
+        return !offeredClasses_ || errorClass <= *offeredClasses_;
+    }
+
+    template <typename Accept>
+    void ForEachAccepted(const std::function<void()>& searchStep, Accept&& accept) {
+        ForEachRow(request_, values_, searchStep,
+                   [&](double r1, std::span<const double> r2) { Rate(r1, r2, accept); });
+    }
+
+    // Rates one row and calls accept(error class, design) for each accepted pair in order;
+    // design() forms its record, currents included, for the pairs that are offered.
+    template <typename Accept>
+    void Rate(double r1, std::span<const double> r2, Accept&& accept) {
+        const double uin = request_.uin;
+        RateRow(uin, request_.uout, request_.iout, r1, r2.data(), r2.size(), rated_);
+        for (std::size_t j = 0; j < r2.size(); ++j) {
+            const double absError = rated_.absError[j];
+            if (!(absError < limit_)) continue;
+            const double uoutCorrected = rated_.uoutCorrected[j];
+            accept(ClassOf(absError), [&] {
+                return DividerResult{uoutCorrected,
+                                     absError,
+                                     rated_.deviation[j],
+                                     r1,
+                                     r2[j],
+                                     (uin - uoutCorrected) / r1,
+                                     uoutCorrected / r2[j]};
+            });
+        }
+    }
+
+    const DividerRequest& request_;
+    const StandardResistances values_;
+    const double limit_;
+    const double classesPerError_;
+    DividerList& results_;
+    std::optional<std::size_t> offeredClasses_;
+    RowRatings rated_;
+};
+
+}  // namespace
+
+void OfferAcceptedPairs(const DividerRequest& request, DividerList& results,
+                        const std::function<void()>& searchStep) {
+    PairSearch(request, results).Run(searchStep);
+}

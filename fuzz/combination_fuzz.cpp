@@ -1,0 +1,94 @@
+// The combination tab from its typed fields to the texts of its two grids: reading and checking
+// the fields under either separator, and the whole search where it is quick enough to fuzz.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "combination_inputs.h"
+#include "combination_run.h"
+#include "fuzz_check.h"
+#include "number_entry.h"
+#include "shown_text.h"
+
+namespace {
+
+// Longer texts reach no new code here; the number grammar has its own target.
+constexpr std::size_t MaxFieldLength = 48;
+
+constexpr const char* Messages[] = {"Zadaný řetězec není číslo", "Zadaná hodnota je mimo rozsah",
+                                    "Zadaná pevná hodnota je mimo rozsah"};
+
+bool IsMessage(const std::string& text) {
+    for (const char* message : Messages) {
+        if (text == message) return true;
+    }
+    return false;
+}
+
+bool InRange(double ohms) { return std::isfinite(ohms) && ohms >= 0.01 && ohms <= 1e8; }
+
+void CheckReading(const CombinationFields& fields, char separator, const CombinationReading& reading) {
+    const bool silent = fields.value.empty() || (fields.knownResistor && fields.fixedValue.empty());
+    Require(std::holds_alternative<CombinationSilentEnd>(reading.outcome) == silent,
+            "an empty required field, and only that, ends silently", fields.value);
+    Require(reading.repaired.has_value() == !silent, "the fields are repaired unless a field is empty",
+            fields.value);
+    if (silent) return;
+    Require(reading.repaired->value == NormalizeDecimalSeparator(fields.value, separator),
+            "the value field shows its repaired text", fields.value);
+    Require(reading.repaired->fixedValue.has_value() == fields.knownResistor,
+            "the known value is repaired only in known-resistor mode", fields.fixedValue);
+    if (const auto* error = std::get_if<CombinationInputError>(&reading.outcome)) {
+        Require(IsMessage(error->message), "a failed check gives one of the tab's messages", error->message);
+        return;
+    }
+    const auto& inputs = std::get<CombinationInputs>(reading.outcome);
+    Require(InRange(inputs.wanted), "the wanted value lies in 0.01 .. 1e8 ohms", fields.value);
+    Require(inputs.fixed.has_value() == fields.knownResistor && (!inputs.fixed || InRange(*inputs.fixed)),
+            "the known value exists in known-resistor mode only and lies in range", fields.fixedValue);
+    Require(std::isfinite(inputs.limit) && inputs.limit > 0, "the limit is a positive fraction");
+}
+
+void CheckGrid(const TextGrid& grid) {
+    Require(grid.size() >= 2 && grid.size() <= 11, "a grid shows the header and one to ten rows");
+    for (const TextRow& row : grid) {
+        Require(row.size() == 5, "every row has five cells");
+        for (const std::string& cell : row) {
+            Require(!cell.empty() && !ShowsNonFiniteNumber(cell), "no cell is empty or shows inf or nan", cell);
+        }
+    }
+}
+
+// The enumeration visits about (9 n)^2 / 2 pairs; the larger series take too long per input
+// to explore anything under the sanitizers, and their reading is fuzzed all the same.
+bool QuickToSearch(int series) { return series <= 2; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const char separator = SeparatorFrom(input.ConsumeIntegral<std::uint8_t>());
+    CombinationFields fields;
+    fields.series = input.ConsumeIntegralInRange(0, 5);
+    fields.valueMultiplier = input.ConsumeIntegralInRange(0, 2);
+    fields.fixedMultiplier = input.ConsumeIntegralInRange(0, 2);
+    fields.knownResistor = input.ConsumeBool();
+    fields.value = input.ConsumeRandomLengthString(MaxFieldLength);
+    fields.fixedValue = input.ConsumeRandomLengthString(MaxFieldLength);
+
+    CheckReading(fields, separator, ReadCombinationInputs(fields, separator));
+    if (!QuickToSearch(fields.series)) return 0;
+
+    static CombinationLists lists;  // allocated once, as the window does
+    const CombinationOutcome outcome = RunCombinationSearch(fields, separator, lists);
+    if (const auto* grids = std::get_if<CombinationGrids>(&outcome)) {
+        CheckGrid(grids->series);
+        CheckGrid(grids->parallel);
+    }
+    return 0;
+}

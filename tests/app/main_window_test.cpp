@@ -1,0 +1,340 @@
+// The window as it opens: its frame, its controls, the state of all four tabs and the link labels.
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTest>
+
+#include "form_fixture.h"
+
+namespace {
+
+// What a control shows: the text of a field, label or button, the item of a list, a group's
+// caption.
+QString ShownText(const QWidget* control) {
+    if (const auto* field = qobject_cast<const QLineEdit*>(control)) return field->text();
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) return list->currentText();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
+    return {};
+}
+
+// Receives the addresses that the window asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+  public:
+    QList<QUrl> opened;
+
+  public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+};
+
+const QString TenSpaces(10, ' ');
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void windowIsFixedSizeWithoutMaximiseAndCentred();
+    void tabsInOrderWithKombinaceActive();
+    void initialState_data();
+    void initialState();
+    void gridsStartWithTheirHeadersAndEmptyRows_data();
+    void gridsStartWithTheirHeadersAndEmptyRows();
+    void controlsSitWhereTheWindowPutsThem_data();
+    void controlsSitWhereTheWindowPutsThem();
+    void fontsOfTheControls_data();
+    void fontsOfTheControls();
+    void nothingRunsAtStart();
+    void tabKeyFollowsTheTabOrder_data();
+    void tabKeyFollowsTheTabOrder();
+    void otherKeysInTheValueFieldAreTypedNormally();
+    void everyLinkLabelOpensTheSameAddress();
+};
+
+void MainWindowTest::windowIsFixedSizeWithoutMaximiseAndCentred() {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    QCOMPARE(form.size(), QSize(726, 452));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(form.windowTitle(), QString("Ohmira - v1.3"));
+    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(QCoreApplication::applicationName(), QString("Ohmira"));
+    const QPoint offCentre =
+        form.frameGeometry().center() - form.screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 40,
+             qPrintable(QString("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void MainWindowTest::tabsInOrderWithKombinaceActive() {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    const QStringList captions{"Kombinace", "Dělič Návrh", "Dělič výpočet", "Odporové řady"};
+    const QList<QWidget*> pages{form.TSKombinace, form.TSDelic, form.TSDelic2, form.TabSheet1};
+    QCOMPARE(form.PageControl1->count(), 4);
+    for (int tab = 0; tab < 4; ++tab) {
+        QCOMPARE(form.PageControl1->tabText(tab), captions[tab]);
+        QCOMPARE(form.PageControl1->widget(tab), pages[tab]);
+    }
+    QCOMPARE(form.PageControl1->currentWidget(), form.TSKombinace);
+}
+
+void MainWindowTest::initialState_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("hidden");
+
+    const auto row = [](const char* control, const QString& text, bool enabled = true,
+                        bool hidden = false) {
+        QTest::newRow(control) << QString(control) << text << enabled << hidden;
+    };
+    row("EHodnota", "");
+    row("CBNasobitel", "k");
+    row("CBKombinacePevny", "Známý odpor");
+    row("EHodnota2", "", false);
+    row("CBNasobitel2", "k", false);
+    row("CBRady", "E12");
+    row("LblStatusPopis", TenSpaces);
+    row("BtnNajdiKombinaci", "Hledej");
+
+    row("EDelicUIN", "");
+    row("EDelicUOUT", "");
+    row("EDelicIOUT", "0");
+    row("CBDelicZadane", "Nic");
+    row("Label11", "R1:", false);
+    row("EDelicParametr", "", false);
+    row("CBDParametrDekada", "1k - 10k", true, true);
+    row("CBDNasobitel", "k", false);
+    row("LblDPresna", "R1:", true, true);
+    row("BtnDSestav", "Sestav z kombinace", true, true);
+    row("CBDRady", "E12");
+    row("LblDStatusPopis", TenSpaces);
+    row("BtnDelicVypocti", "Hledej");
+
+    const char* const groups[4][10] = {
+        {"GroupBox1", "EDelic2Uin1", "EDelic2R1_1", "CBDelic2R1Nasobitel1", "EDelic2R2_1",
+         "CBDelic2R2Nasobitel1", "EDelic2IOUT1", "CBDelic2IOUT1Nasobitel", "LblDelic2Uout1",
+         "LblDelic2Iin1"},
+        {"GroupBox2", "EDelic2Uin2", "EDelic2R1_2", "CBDelic2R1Nasobitel2", "EDelic2R2_2",
+         "CBDelic2R2Nasobitel2", "EDelic2Iin2", "CBDelic2Iin2Nasobitel", "LblDelic2Uout2",
+         "LblDelic2Iout2"},
+        {"GroupBox3", "EDelic2Uout3", "EDelic2R1_3", "CBDelic2R1Nasobitel3", "EDelic2R2_3",
+         "CBDelic2R2Nasobitel3", "EDelic2IOUT3", "CBDelic2IOUT3Nasobitel", "LblDelic2Uin3",
+         "LblDelic2Iin3"},
+        {"GroupBox4", "EDelic2Uout4", "EDelic2R1_4", "CBDelic2R1Nasobitel4", "EDelic2R2_4",
+         "CBDelic2R2Nasobitel4", "EDelic2Iin4", "CBDelic2Iin4Nasobitel", "LblDelic2Uin4",
+         "LblDelic2Iout4"},
+    };
+    const char* const captions[4] = {"Uin->Uout (Iout)", "Uin->Uout (Iin)", "Uout->Uin (Iout)",
+                                     "Uout -> Uin (Iin)"};
+    for (int group = 0; group < 4; ++group) {
+        const QStringList texts{captions[group], "",           "", "k", "", "k", "0", "u",
+                                "Undefined V",   "Undefined A"};
+        for (int control = 0; control < 10; ++control) row(groups[group][control], texts[control]);
+    }
+
+    row("CBRadyRada", "E12");
+    for (const char* link : {"Label5", "Label7", "Label44", "Label45"})
+        row(link, "ohmira.example.org");
+}
+
+void MainWindowTest::initialState() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    QFETCH(bool, hidden);
+    FormFixture fixture;
+    const auto* widget = fixture.form.findChild<QWidget*>(control);
+    QVERIFY2(widget, "no such control");
+    QCOMPARE(ShownText(widget), text);
+    QCOMPARE(widget->isEnabled(), enabled);
+    QCOMPARE(widget->isHidden(), hidden);
+}
+
+void MainWindowTest::gridsStartWithTheirHeadersAndEmptyRows_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QList<int>>("widths");
+    const QStringList combination{" Výsledek [Ohm]", " R1 [Ohm]", " R2 [Ohm]", " Chyba [%]",
+                                  " Rozdíl [Ohm]"};
+    const QList<int> combinationWidths{90, 60, 60, 60, 75};
+    QTest::newRow("SGSeriove") << "SGSeriove" << combination << combinationWidths;
+    QTest::newRow("SGParalelni") << "SGParalelni" << combination << combinationWidths;
+    QTest::newRow("SGDelic") << "SGDelic" << QStringList{"  UOUT korig [V]", "  UIN korig [V]",
+                                                         " R1 [Ohm]",        " R2 [Ohm]",
+                                                         "  I1 [A]",         "  I2 [A]",
+                                                         " Chyba UOUT [%]",  " Rozdíl UOUT [V]",
+                                                         "  Rozdíl UIN [V]"}
+                             << QList<int>{85, 85, 60, 55, 50, 50, 90, 92, 92};
+}
+
+void MainWindowTest::gridsStartWithTheirHeadersAndEmptyRows() {
+    QFETCH(QString, grid);
+    QFETCH(QStringList, headers);
+    QFETCH(QList<int>, widths);
+    FormFixture fixture;
+    const auto* table = fixture.form.findChild<StringGrid*>(grid);
+    QVERIFY(table);
+    QCOMPARE(table->ColumnCount(), headers.size());
+    QCOMPARE(table->RowCount(), 5);
+    for (int column = 0; column < table->ColumnCount(); ++column) {
+        QCOMPARE(QString::fromStdString(table->Cell(column, 0)), headers[column]);
+        QCOMPARE(table->ColumnWidth(column), widths[column]);
+        for (int row = 1; row < 5; ++row) QCOMPARE(table->Cell(column, row), "");
+    }
+    QCOMPARE(table->rowHeight(0), 24);
+    QCOMPARE(table->horizontalHeader()->height(), 24);
+    QVERIFY(table->showGrid());
+}
+
+void MainWindowTest::controlsSitWhereTheWindowPutsThem_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("PBVypocetPozice") << "PBVypocetPozice" << QRect(0, 435, 726, 17);
+    QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 0, 725, 433);
+    QTest::newRow("BtnNajdiKombinaci") << "BtnNajdiKombinaci" << QRect(236, 0, 105, 29);
+    QTest::newRow("SGSeriove") << "SGSeriove" << QRect(4, 100, 353, 281);
+    QTest::newRow("SGParalelni") << "SGParalelni" << QRect(360, 100, 353, 281);
+    QTest::newRow("Image1") << "Image1" << QRect(520, 0, 197, 113);
+    QTest::newRow("EDelicParametr") << "EDelicParametr" << QRect(80, 100, 113, 22);
+    QTest::newRow("CBDParametrDekada shares its place")
+        << "CBDParametrDekada" << QRect(80, 100, 113, 22);
+    QTest::newRow("SGDelic") << "SGDelic" << QRect(4, 144, 709, 261);
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 8, 249, 169);
+    QTest::newRow("GroupBox2") << "GroupBox2" << QRect(264, 8, 249, 169);
+    QTest::newRow("GroupBox3") << "GroupBox3" << QRect(0, 184, 249, 169);
+    QTest::newRow("GroupBox4") << "GroupBox4" << QRect(264, 184, 249, 169);
+    QTest::newRow("current list of group 4, in its box")
+        << "CBDelic2Iin4Nasobitel" << QRect(195, 92, 45, 22);
+    QTest::newRow("R2 field of group 3, in its box") << "EDelic2R2_3" << QRect(80, 68, 113, 22);
+    QTest::newRow("Image2") << "Image2" << QRect(520, 0, 197, 113);
+    QTest::newRow("Label44") << "Label44" << QRect(583, 384, 133, 16);
+    QTest::newRow("CBRadyRada") << "CBRadyRada" << QRect(52, 4, 77, 22);
+    QTest::newRow("SGRady") << "SGRady" << QRect(4, 32, 709, 369);
+}
+
+void MainWindowTest::controlsSitWhereTheWindowPutsThem() {
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    FormFixture fixture;
+    const auto* widget = fixture.form.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), place);
+}
+
+void MainWindowTest::fontsOfTheControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::newRow("window default") << "Form1" << 11 << false << false;
+    QTest::newRow("tab captions") << "PageControl1" << 13 << true << false;
+    QTest::newRow("group caption from the tabs") << "GroupBox3" << 13 << true << false;
+    QTest::newRow("caption label") << "Label2" << 16 << false << false;
+    QTest::newRow("status label") << "LblStatusPopis" << 16 << true << false;
+    QTest::newRow("edit field") << "EHodnota" << 11 << false << false;
+    QTest::newRow("list") << "CBRady" << 11 << false << false;
+    QTest::newRow("search button") << "BtnNajdiKombinaci" << 13 << true << false;
+    QTest::newRow("divider button") << "BtnDelicVypocti" << 11 << true << false;
+    QTest::newRow("check box") << "CBKombinacePevny" << 13 << false << false;
+    QTest::newRow("result label") << "LblDelic2Uin3" << 16 << true << false;
+    QTest::newRow("series grid") << "SGRady" << 13 << true << false;
+    QTest::newRow("link label") << "Label45" << 13 << true << true;
+}
+
+void MainWindowTest::fontsOfTheControls() {
+    QFETCH(QString, control);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    FormFixture fixture;
+    const auto* widget =
+        control == "Form1" ? &fixture.form : fixture.form.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->font().underline(), underline);
+    QCOMPARE(widget->font().family(), QString("Arial"));
+}
+
+void MainWindowTest::nothingRunsAtStart() {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    QVERIFY(fixture.TakeMessages().empty());
+    QVERIFY(form.isEnabled());
+    QCOMPARE(form.PBVypocetPozice->Max(), 100);
+    QCOMPARE(form.PBVypocetPozice->Position(), 0);
+    QVERIFY(!form.CBKombinacePevny->isChecked());
+    QCOMPARE(form.SGSeriove->Cell(0, 1), "");
+    QCOMPARE(form.SGParalelni->Cell(0, 1), "");
+    QCOMPARE(form.SGDelic->Cell(0, 1), "");
+}
+
+void MainWindowTest::tabKeyFollowsTheTabOrder_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Kombinace, disabled fields skipped")
+        << 0
+        << QStringList{"EHodnota", "CBNasobitel", "CBKombinacePevny", "BtnNajdiKombinaci",
+                       "CBRady"};
+    QTest::newRow("Dělič Návrh, disabled and hidden skipped")
+        << 1 << QStringList{"EDelicUIN",     "EDelicUOUT",      "EDelicIOUT",
+                            "CBDelicZadane", "BtnDelicVypocti", "CBDRady"};
+    QTest::newRow("Dělič výpočet, group by group")
+        << 2
+        << QStringList{
+               "EDelic2Uin1",          "EDelic2R1_1",  "CBDelic2R1Nasobitel1",   "EDelic2R2_1",
+               "CBDelic2R2Nasobitel1", "EDelic2IOUT1", "CBDelic2IOUT1Nasobitel", "EDelic2Uin2"};
+    // Past the grid, the focus goes on to the tab bar of PageControl1.
+    QTest::newRow("Odporové řady, grid skipped")
+        << 3 << QStringList{"CBRadyRada", "qt_tabwidget_tabbar"};
+}
+
+void MainWindowTest::tabKeyFollowsTheTabOrder() {
+    QFETCH(int, tab);
+    QFETCH(QStringList, order);
+    FormFixture fixture;
+    fixture.form.PageControl1->setCurrentIndex(tab);
+    auto* first = fixture.form.findChild<QWidget*>(order.front());
+    first->setFocus(Qt::TabFocusReason);
+    QVERIFY(first->hasFocus());
+    for (const QString& next : order.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+void MainWindowTest::otherKeysInTheValueFieldAreTypedNormally() {
+    FormFixture fixture;
+    QTest::keyClicks(fixture.form.EHodnota, "4,7e3 k");
+    QCOMPARE(fixture.form.EHodnota->Text(), "4,7e3 k");
+}
+
+void MainWindowTest::everyLinkLabelOpensTheSameAddress() {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "Open");
+    const QList<QPair<QWidget*, LinkLabel*>> links{{form.TSKombinace, form.Label5},
+                                                   {form.TSDelic, form.Label7},
+                                                   {form.TSDelic2, form.Label44},
+                                                   {form.TabSheet1, form.Label45}};
+    for (const auto& [page, link] : links) {
+        form.PageControl1->setCurrentWidget(page);
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(recorder.opened.size(), 4);
+    for (const QUrl& url : recorder.opened) QCOMPARE(url, QUrl("https://ohmira.example.org/"));
+}
+
+OHMIRA_WIDGET_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

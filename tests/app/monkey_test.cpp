@@ -1,0 +1,374 @@
+// Random use of the whole window: thousands of actions a user could take, with hostile texts
+// typed into every field of every tab. After each action the window must still be one the user
+// can work with: enabled, no search text left in a status label, every grid at least a header
+// and a row with no "inf" or "nan" and no half-written row, every calculator showing a result
+// or its "Undefined" texts, and only the program's own messages shown.
+//
+// A run is reproducible: it prints its seed, OHMIRA_MONKEY_SEED repeats it and
+// OHMIRA_MONKEY_ACTIONS sets its length.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combination_inputs.h"
+#include "combination_run.h"
+#include "divider_calc_update.h"
+#include "divider_tab.h"
+#include "floating_point.h"
+#include "form_fixture.h"
+#include "number_entry.h"
+#include "shown_text.h"
+
+namespace {
+
+constexpr unsigned DefaultSeed = 20240611;
+constexpr int DefaultActions = 4000;
+
+unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+// What users type, paste or leave behind.
+std::vector<QString> HostileTexts() {
+    std::vector<QString> texts{
+        "",       " ",      "   ",     "0",        "-0",      "+0,0",   "1.000,5", "1,000.5", "1e400",
+        "-1e400", "1e-400", "1e308",   "-1e308",   "1e-308",  "5e-324", "--5",     "+-5",     "∞",
+        "-∞",     "inf",    "nan",     "NaN",      "0x10",    "\t5",    " 5 ",     "4,7",     "4.7",
+        ",",      ".",      ",,",      "1,5",      "0,001",   "0.01",   "0.009",   "100",     "101",
+        "1e8",    "9.88",   "12",      "5",        "10",      "4k7",    "e5",      "1e",      "½",
+        "2,2",    "-12.5",  "1000000", "99999999", "0.0000001"};
+    texts.push_back(QString("Odpor 4,7 kΩ a napětí 12 V; viz tabulka 1.2, řádek 3. ").repeated(12));
+    texts.push_back(QString(10000, '7'));
+    texts.push_back("0," + QString(9998, '1'));
+    texts.push_back("1" + QString(400, '0'));
+    return texts;
+}
+
+// A number as someone might type one: a sign, digits around either separator, an exponent.
+QString RandomNumberText(std::mt19937& random) {
+    std::uniform_int_distribution<int> digit(0, 9), count(0, 4), coin(0, 3), exponent(-40, 40);
+    QString text;
+    if (coin(random) == 0) text += "-";
+    for (int i = count(random); i >= 0; --i) text += QChar('0' + digit(random));
+    if (coin(random) != 0) {
+        text += coin(random) < 2 ? "," : ".";
+        for (int i = count(random); i > 0; --i) text += QChar('0' + digit(random));
+    }
+    if (coin(random) == 0) text += "e" + QString::number(exponent(random));
+    return text;
+}
+
+// The item weights of a series list: the large series are slow searches under the sanitizers.
+const std::vector<int> SeriesWeights{30, 30, 20, 10, 6, 4};
+
+std::string FaultText(double (*compute)()) {
+    try {
+        CheckedArithmetic(compute);
+    } catch (const ArithmeticError& fault) {
+        return fault.what();
+    }
+    return {};
+}
+
+volatile double Zero = 0;
+volatile double Huge = 1e308;
+
+// Every message box the window may show, as (caption, text), taken from the code that shows
+// them rather than typed again.
+std::set<std::pair<std::string, std::string>> KnownMessages() {
+    const std::vector<std::string> faults{FaultText([] { return 1 / Zero; }),
+                                          FaultText([] { return Huge * Huge; }),
+                                          FaultText([] { return Zero / Zero; })};
+    std::set<std::pair<std::string, std::string>> known;
+    for (const std::string& fault : faults) known.emplace("Ohmira", fault);  // an error no handler catches
+
+    const auto combinationMessage = [](std::string value, std::string fixed) {
+        const CombinationReading reading =
+            ReadCombinationInputs({std::move(value), 0, std::move(fixed), 0, 1, true}, '.');
+        return std::get<CombinationInputError>(reading.outcome).message;
+    };
+    known.emplace("Chyba", combinationMessage("x", "1"));
+    known.emplace("Chyba", combinationMessage("0", "1"));
+    known.emplace("Chyba", combinationMessage("1", "0"));
+
+    known.emplace("Chyba", std::string(DividerNotANumberMessage));
+    DividerTabState state;
+    const auto divisionByZero = RunDividerDesign({"10", "0", "", ""}, {0, DividerMode::NothingGiven, 1, 4}, '.', state);
+    const std::string faultStart = divisionByZero.message->substr(0, divisionByZero.message->size() - faults[0].size() - 1);
+    for (const std::string& fault : faults) known.emplace("Chyba", faultStart + fault + ".");
+    for (const ExactFinding finding : {ExactFinding::NotFound, ExactFinding::NotPositive}) {
+        state.exactFinding = finding;
+        known.emplace("Chyba", std::get<DividerInputError>(ComposeExactResistance(state)).message);
+    }
+    return known;
+}
+
+const QRegularExpression VoltageLabel(R"(^ -?\d+\.\d{3} V$)");
+const QRegularExpression CurrentLabel(R"(^([ -]\d+[numA]\d*|-?Inf) A$)");
+
+// A row of a result grid is written whole: all empty (before the first search), all "NA", or
+// every cell holding a value.
+bool IsWholeRow(const StringGrid& grid, int row) {
+    int empty = 0, na = 0;
+    for (int column = 0; column < grid.ColumnCount(); ++column) {
+        const std::string cell = grid.Cell(column, row);
+        empty += cell.empty();
+        na += cell == "NA";
+    }
+    return empty == 0 ? (na == 0 || na == grid.ColumnCount()) : empty == grid.ColumnCount();
+}
+
+// Whether a calculator's labels are those of its present fields and units, as the update computes
+// them; after a floating-point fault the labels keep older texts, so that case is not compared.
+bool ShowsPresentInputs(std::size_t index, const DividerCalculatorControls& group) {
+    const DividerCalcTexts texts{group.voltage->Text(), group.r1->Text(), group.r2->Text(), group.current->Text()};
+    const DividerCalcUnits units{group.r1Unit->ItemIndex(), group.r2Unit->ItemIndex(), group.currentUnit->ItemIndex()};
+    try {
+        const DividerCalcUpdate update = UpdateDividerCalc(DividerCalcGroups[index], texts, units, SystemDecimalSeparator());
+        return update.labels == DividerCalcLabels{group.voltageResult->Text(), group.currentResult->Text()};
+    } catch (const ArithmeticError&) {
+        return true;
+    }
+}
+
+TextGrid GridTexts(const StringGrid& grid) {
+    TextGrid texts(grid.RowCount(), TextRow(grid.ColumnCount()));
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        for (int column = 0; column < grid.ColumnCount(); ++column) texts[row][column] = grid.Cell(column, row);
+    }
+    return texts;
+}
+
+// The texts of the three result grids, to tell whether an action ran a search.
+struct ResultGrids {
+    TextGrid series, parallel, divider;
+    explicit ResultGrids(const TForm1& form)
+        : series(GridTexts(*form.SGSeriove)), parallel(GridTexts(*form.SGParalelni)), divider(GridTexts(*form.SGDelic)) {}
+};
+
+// Whether the combination grids show what a search of the tab's present fields shows.
+bool CombinationGridsMatchFields(const TForm1& form) {
+    static CombinationLists lists;
+    const CombinationFields fields{form.EHodnota->Text(),          form.CBNasobitel->ItemIndex(), form.EHodnota2->Text(),
+                                   form.CBNasobitel2->ItemIndex(), form.CBRady->ItemIndex(),      form.CBKombinacePevny->isChecked()};
+    const CombinationOutcome outcome = RunCombinationSearch(fields, SystemDecimalSeparator(), lists);
+    const auto* grids = std::get_if<CombinationGrids>(&outcome);
+    return grids != nullptr && grids->series == GridTexts(*form.SGSeriove) && grids->parallel == GridTexts(*form.SGParalelni);
+}
+
+// Whether the divider grid shows what a design from the tab's present fields shows.
+bool DividerGridMatchesFields(const TForm1& form) {
+    static DividerTabState state;
+    const DividerFieldTexts typed{form.EDelicUIN->Text(), form.EDelicUOUT->Text(), form.EDelicParametr->Text(),
+                                  form.EDelicIOUT->Text()};
+    const DividerChoices choices{form.CBDRady->ItemIndex(), DividerModeOf(form.CBDelicZadane->ItemIndex()),
+                                 form.CBDNasobitel->ItemIndex(), form.CBDParametrDekada->ItemIndex()};
+    const DividerDesignOutcome outcome = RunDividerDesign(typed, choices, SystemDecimalSeparator(), state);
+    return outcome.grid && *outcome.grid == GridTexts(*form.SGDelic);
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomUseKeepsTheWindowUsable();
+
+private:
+    void Act();
+    void TypeInto(EditField& field);
+    void Pick(DropDownList& list);
+    QString CheckWindow();
+    QString CheckSearchResults(const ResultGrids& before);
+
+    template <typename Control>
+    std::vector<Control*> Reachable() const {
+        std::vector<Control*> controls;
+        for (Control* control : form_->findChildren<Control*>()) {
+            // What the user can reach now: on the shown tab, visible and enabled.
+            if (control->isVisible() && control->isEnabled()) controls.push_back(control);
+        }
+        return controls;
+    }
+
+    template <typename Item>
+    Item Choose(const std::vector<Item>& items) {
+        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random_)];
+    }
+
+    TForm1* form_ = nullptr;
+    FormFixture* fixture_ = nullptr;
+    std::mt19937 random_;
+    std::vector<QString> hostileTexts_ = HostileTexts();
+    std::set<std::pair<std::string, std::string>> knownMessages_ = KnownMessages();
+    std::deque<QString> lastActions_;
+    std::map<std::string, int> shownMessages_;  // what the run provoked, printed at its end
+};
+
+void MonkeyTest::randomUseKeepsTheWindowUsable() {
+    const auto seed = static_cast<unsigned>(EnvironmentNumber("OHMIRA_MONKEY_SEED", DefaultSeed));
+    const auto actions = EnvironmentNumber("OHMIRA_MONKEY_ACTIONS", DefaultActions);
+    qInfo("monkey seed %u, %lu actions (OHMIRA_MONKEY_SEED repeats a run)", seed, actions);
+    random_.seed(seed);
+
+    FormFixture fixture;
+    fixture_ = &fixture;
+    form_ = &fixture.form;
+    for (unsigned long action = 0; action < actions; ++action) {
+        const ResultGrids before(*form_);
+        Act();
+        QString fault = CheckWindow();
+        if (fault.isEmpty()) fault = CheckSearchResults(before);
+        if (!fault.isEmpty()) {
+            QStringList recent(lastActions_.begin(), lastActions_.end());
+            const QString report = QString("after action %1 of seed %2: %3\nlast actions:\n  %4")
+                                       .arg(action)
+                                       .arg(seed)
+                                       .arg(fault, recent.join("\n  "));
+            QFAIL(qPrintable(report));
+        }
+    }
+    for (const auto& [text, count] : shownMessages_) qInfo("%5d x %s", count, text.c_str());
+}
+
+void MonkeyTest::Act() {
+    enum Kind { TypeText, PressEnter, PickListItem, TickBox, PressButton, SwitchTab };
+    static const std::vector<int> weights{45, 10, 20, 4, 8, 13};
+    const auto kind = static_cast<Kind>(std::discrete_distribution<int>(weights.begin(), weights.end())(random_));
+    const auto fields = Reachable<EditField>();
+    const auto lists = Reachable<DropDownList>();
+    const auto boxes = Reachable<QCheckBox>();
+    const auto buttons = Reachable<QPushButton>();
+
+    if (kind == TypeText && !fields.empty()) {
+        TypeInto(*Choose(fields));
+    } else if (kind == PressEnter && !fields.empty()) {
+        EditField* field = Choose(fields);
+        lastActions_.push_back("Enter in " + field->objectName());
+        QTest::keyClick(field, Qt::Key_Return);
+    } else if (kind == PickListItem && !lists.empty()) {
+        Pick(*Choose(lists));
+    } else if (kind == TickBox && !boxes.empty()) {
+        QCheckBox* box = Choose(boxes);
+        lastActions_.push_back("click " + box->objectName());
+        box->click();
+    } else if (kind == PressButton && !buttons.empty()) {
+        QPushButton* button = Choose(buttons);
+        lastActions_.push_back("click " + button->objectName());
+        button->click();
+    } else {
+        const int page = std::uniform_int_distribution<int>(0, form_->PageControl1->count() - 1)(random_);
+        lastActions_.push_back(QString("tab %1").arg(page));
+        form_->PageControl1->setCurrentIndex(page);
+    }
+    if (lastActions_.size() > 8) lastActions_.pop_front();
+}
+
+void MonkeyTest::TypeInto(EditField& field) {
+    std::uniform_int_distribution<int> way(0, 9);
+    const QString text = way(random_) < 3 ? RandomNumberText(random_) : Choose(hostileTexts_);
+    // QTest types only ASCII key by key; other texts arrive as pasted.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+    const int how = ascii ? way(random_) : way(random_) % 8;
+    lastActions_.push_back(QString("type into %1 (%2): \"%3\"")
+                               .arg(field.objectName(), how < 6 ? "replace" : how < 8 ? "append" : "keys",
+                                    text.left(40)));
+    if (how < 6) {
+        field.selectAll();
+        field.insert(text);  // as pasted over the selection
+    } else if (how < 8) {
+        field.end(false);
+        field.insert(text);
+    } else {
+        field.setFocus();
+        QTest::keyClicks(&field, text.left(12));  // key by key, each keystroke a change
+    }
+}
+
+void MonkeyTest::Pick(DropDownList& list) {
+    const bool seriesList = &list == form_->CBRady || &list == form_->CBDRady;
+    std::vector<int> weights = seriesList ? SeriesWeights : std::vector<int>(list.count(), 1);
+    weights.resize(list.count(), 1);
+    const int index = std::discrete_distribution<int>(weights.begin(), weights.end())(random_);
+    lastActions_.push_back(QString("pick %1 in %2").arg(index).arg(list.objectName()));
+    PickItem(list, index);
+}
+
+QString MonkeyTest::CheckWindow() {
+    for (const ShownMessage& message : fixture_->TakeMessages()) {
+        ++shownMessages_[message.text];
+        if (!knownMessages_.contains({message.caption, message.text})) {
+            return QString("unknown message box [%1] %2")
+                .arg(QString::fromStdString(message.caption), QString::fromStdString(message.text));
+        }
+    }
+    if (!form_->isEnabled()) return "the window is left disabled";
+    for (const TextLabel* status : {form_->LblStatusPopis, form_->LblDStatusPopis}) {
+        // Blank at start-up (ten spaces) and empty after a search; any other text is a stage's.
+        if (!status->text().trimmed().isEmpty()) return "a status label still shows " + status->text();
+    }
+    for (const StringGrid* grid : {form_->SGSeriove, form_->SGParalelni, form_->SGDelic}) {
+        if (grid->RowCount() < 2) return grid->objectName() + " has fewer than two rows";
+        for (int row = 1; row < grid->RowCount(); ++row) {
+            if (!IsWholeRow(*grid, row)) return QString("%1 shows a half-written row %2").arg(grid->objectName()).arg(row);
+        }
+    }
+    for (const StringGrid* grid : {form_->SGSeriove, form_->SGParalelni, form_->SGDelic, form_->SGRady}) {
+        for (int row = 0; row < grid->RowCount(); ++row) {
+            for (int column = 0; column < grid->ColumnCount(); ++column) {
+                const std::string cell = grid->Cell(column, row);
+                if (ShowsNonFiniteNumber(cell)) {
+                    return QString("%1 shows \"%2\"").arg(grid->objectName(), QString::fromStdString(cell));
+                }
+            }
+        }
+    }
+    const auto calculators = form_->DividerCalculators();
+    for (std::size_t index = 0; index < calculators.size(); ++index) {
+        const DividerCalculatorControls& group = calculators[index];
+        const QString voltage = QString::fromStdString(group.voltageResult->Text());
+        const QString current = QString::fromStdString(group.currentResult->Text());
+        const bool undefined = voltage == "Undefined V" && current == "Undefined A";
+        const bool result = VoltageLabel.match(voltage).hasMatch() &&
+                            (CurrentLabel.match(current).hasMatch() || current == " Undefined A");
+        if (!undefined && !result) {
+            return QString("%1 shows \"%2\" and \"%3\"").arg(group.box->objectName(), voltage, current);
+        }
+        if (!ShowsPresentInputs(index, group)) {
+            return QString("%1 shows \"%2\" and \"%3\", not the result of its fields")
+                .arg(group.box->objectName(), voltage, current);
+        }
+    }
+    return {};
+}
+
+// A grid that an action changed shows the whole result of the search of the present fields.
+QString MonkeyTest::CheckSearchResults(const ResultGrids& before) {
+    const ResultGrids after(*form_);
+    if ((after.series != before.series || after.parallel != before.parallel) && !CombinationGridsMatchFields(*form_)) {
+        return "the combination grids do not show the search of the present fields";
+    }
+    if (after.divider != before.divider && !DividerGridMatchesFields(*form_)) {
+        return "SGDelic does not show the design of the present fields";
+    }
+    return {};
+}
+
+OHMIRA_WIDGET_TEST_MAIN(MonkeyTest)
+
+#include "monkey_test.moc"

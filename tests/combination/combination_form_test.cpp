@@ -1,0 +1,351 @@
+// The "Kombinace" tab as the user works it: typing, the button, the lists, the check box, the
+// Enter key, the messages and the busy state. Runs under a full-stop and a comma locale; the
+// window reads the separator from the system.
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "combination_grid.h"
+#include "form_fixture.h"
+#include "number_entry.h"
+
+namespace {
+
+constexpr int R = 0, k = 1, M = 2;
+constexpr int E12 = 1, E192 = 5;
+
+using Row = std::vector<std::string>;
+
+const Row Header{" Výsledek [Ohm]", " R1 [Ohm]", " R2 [Ohm]", " Chyba [%]", " Rozdíl [Ohm]"};
+const Row NotAvailable{"NA", "NA", "NA", "NA", "NA"};
+
+Row RowOf(const StringGrid& grid, int row) {
+    Row cells;
+    for (int column = 0; column < grid.ColumnCount(); ++column)
+        cells.push_back(grid.Cell(column, row));
+    return cells;
+}
+
+std::vector<Row> RowsOf(const StringGrid& grid) {
+    std::vector<Row> rows;
+    for (int row = 0; row < grid.RowCount(); ++row) rows.push_back(RowOf(grid, row));
+    return rows;
+}
+
+// "4" separator "7" with the separator of the system.
+std::string WithSeparator(const char* whole, const char* fraction) {
+    return std::string(whole) + SystemDecimalSeparator() + fraction;
+}
+
+// Replaces the whole text as the user does: select everything, then type.
+void Retype(EditField& field, const QString& text) {
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClicks(&field, text);
+}
+
+void ClickSearch(TForm1& form) { QTest::mouseClick(form.BtnNajdiKombinaci, Qt::LeftButton); }
+
+void ClickKnownResistor(TForm1& form) {
+    QTest::mouseClick(form.CBKombinacePevny, Qt::LeftButton, {},
+                      QPoint(6, form.CBKombinacePevny->height() / 2));
+}
+
+// Searches 4.7 k in E12, which fills both grids with ten rows.
+void SearchFullGrids(TForm1& form) {
+    Retype(*form.EHodnota, "4.7");
+    ClickSearch(form);
+    QCOMPARE(form.SGSeriove->RowCount(), 11);
+    QCOMPARE(form.SGParalelni->RowCount(), 11);
+}
+
+// What the tab shows of a search's outcome, to see that a failed search changes none of it.
+struct Shown {
+    std::vector<Row> series, parallel;
+    std::string status;
+    int barMax, barPosition;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const TForm1& form) {
+    return {RowsOf(*form.SGSeriove), RowsOf(*form.SGParalelni), form.LblStatusPopis->Text(),
+            form.PBVypocetPozice->Max(), form.PBVypocetPozice->Position()};
+}
+
+const Row KnownParallelFirst{" 956R", " 1k20", " 4k70", "-4.407", "-44R1"};
+
+}  // namespace
+
+class CombinationFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startsAsTheWindowCreatedIt() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        QCOMPARE(form.EHodnota->Text(), "");
+        QVERIFY(form.EHodnota->isEnabled());
+        QCOMPARE(form.CBNasobitel->ItemIndex(), k);
+        QVERIFY(!form.CBKombinacePevny->isChecked());
+        QCOMPARE(form.EHodnota2->Text(), "");
+        QVERIFY(!form.EHodnota2->isEnabled());
+        QCOMPARE(form.CBNasobitel2->ItemIndex(), k);
+        QVERIFY(!form.CBNasobitel2->isEnabled());
+        QCOMPARE(form.CBRady->ItemIndex(), E12);
+        QCOMPARE(form.LblStatusPopis->Text(), "          ");
+        for (const StringGrid* grid : {form.SGSeriove, form.SGParalelni}) {
+            QCOMPARE(grid->ColumnCount(), 5);
+            const std::vector<Row> empty(4, Row(5, ""));
+            std::vector<Row> expected{Header};
+            expected.insert(expected.end(), empty.begin(), empty.end());
+            QCOMPARE(RowsOf(*grid), expected);
+            for (int column = 0; column < 5; ++column) {
+                QCOMPARE(grid->ColumnWidth(column), CombinationGridColumnWidths[column]);
+            }
+        }
+        QCOMPARE(form.CombinationResults.SeriesResults.Count(), std::size_t{0});
+        QCOMPARE(form.CombinationResults.ParallelResults.Count(), std::size_t{0});
+    }
+
+    void typedValueIsRepairedAndSearched_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("comma") << "4,7";
+        QTest::newRow("full stop") << "4.7";
+    }
+    void typedValueIsRepairedAndSearched() {
+        QFETCH(QString, typed);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Retype(*form.EHodnota, typed);
+        ClickSearch(form);
+        QCOMPARE(form.EHodnota->Text(), WithSeparator("4", "7"));
+        QCOMPARE(RowOf(*form.SGSeriove, 0), Header);
+        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 4k70", " 0R00", " 4k70", "0.000", " 0R00"}));
+        QCOMPARE(RowOf(*form.SGSeriove, 10), (Row{" 4k70", " 0R47", " 4k70", "0.010", " 0R47"}));
+        QCOMPARE(RowOf(*form.SGParalelni, 1), (Row{" 4k70", " 4k70", " 82M0", "-0.006", "-0R27"}));
+        QCOMPARE(form.SGSeriove->RowCount(), 11);
+        QCOMPARE(form.SGParalelni->RowCount(), 11);
+    }
+
+    void pickingAListItemSearchesAgain() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Retype(*form.EHodnota, "4.7");
+        form.CBNasobitel->SetItemIndex(R);
+        form.CBRady->SetItemIndex(E192);
+        // the program setting a list searches nothing
+        QCOMPARE(form.SGSeriove->Cell(0, 1), "");
+        PickItem(*form.CBRady, E12);
+        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 4R70", " 0R00", " 4R70", "0.000", " 0R00"}));
+        PickItem(*form.CBNasobitel, k);
+        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 4k70", " 0R00", " 4k70", "0.000", " 0R00"}));
+        Retype(*form.EHodnota, "0.05");
+        PickItem(*form.CBNasobitel, R);
+        PickItem(*form.CBRady, E192);
+        QCOMPARE(RowsOf(*form.SGSeriove), (std::vector<Row>{Header, NotAvailable}));
+        QCOMPARE(RowOf(*form.SGParalelni, 1), (Row{" 0R05", " 0R10", " 0R10", "0.000", " 0R00"}));
+    }
+
+    void wrongInputShowsItsMessageAndChangesNoResult_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<int>("fixedUnit");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty value") << "" << k << false << "" << k << "";
+        QTest::newRow("empty known value") << "1" << k << true << "" << k << "";
+        QTest::newRow("letters") << "abc" << k << false << "" << k << "Zadaný řetězec není číslo";
+        QTest::newRow("too small")
+            << "0.009" << R << false << "" << k << "Zadaná hodnota je mimo rozsah";
+        QTest::newRow("too large")
+            << "101" << M << false << "" << k << "Zadaná hodnota je mimo rozsah";
+        QTest::newRow("known too large")
+            << "4.7" << k << true << "200" << M << "Zadaná pevná hodnota je mimo rozsah";
+        QTest::newRow("wanted before known")
+            << "101" << M << true << "200" << M << "Zadaná hodnota je mimo rozsah";
+        QTest::newRow("known not a number")
+            << "1" << k << true << "x" << M << "Zadaný řetězec není číslo";
+    }
+    void wrongInputShowsItsMessageAndChangesNoResult() {
+        QFETCH(QString, value);
+        QFETCH(int, unit);
+        QFETCH(bool, known);
+        QFETCH(QString, fixed);
+        QFETCH(int, fixedUnit);
+        QFETCH(QString, message);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        SearchFullGrids(form);
+        if (known) {
+            ClickKnownResistor(form);
+            QVERIFY(fixture.TakeMessages().empty());
+        }
+        const Shown before = ShownBy(form);
+        form.EHodnota->SetText(value.toStdString());
+        form.CBNasobitel->SetItemIndex(unit);
+        form.EHodnota2->SetText(fixed.toStdString());
+        form.CBNasobitel2->SetItemIndex(fixedUnit);
+        ClickSearch(form);
+        const std::vector<ShownMessage> shown = fixture.TakeMessages();
+        if (message.isEmpty()) {
+            QVERIFY(shown.empty());
+        } else {
+            QCOMPARE(shown.size(), std::size_t{1});
+            QCOMPARE(shown[0].caption, "Chyba");
+            QCOMPARE(QString::fromStdString(shown[0].text), message);
+        }
+        QVERIFY(ShownBy(form) == before);
+        QVERIFY(form.isEnabled());
+    }
+
+    void theRepairedTextStaysAfterAMessage() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Retype(*form.EHodnota, "1.000,5");
+        ClickSearch(form);
+        QCOMPARE(fixture.TakeMessages().size(), std::size_t{1});
+        const std::string separator(1, SystemDecimalSeparator());
+        QCOMPARE(form.EHodnota->Text(), "1" + separator + "000" + separator + "5");
+    }
+
+    void garbageInTheUntickedKnownFieldIsIgnored() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        form.EHodnota2->SetText("x.y,z");
+        Retype(*form.EHodnota, "4.7");
+        ClickSearch(form);
+        QCOMPARE(form.EHodnota2->Text(), "x.y,z");
+        QCOMPARE(form.SGSeriove->Cell(0, 1), " 4k70");
+    }
+
+    void checkBoxSwitchesTheKnownResistorModeAndSearchesAgain() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Retype(*form.EHodnota, "1");
+        ClickSearch(form);
+        const Shown general = ShownBy(form);
+
+        ClickKnownResistor(form);
+        QVERIFY(form.CBKombinacePevny->isChecked());
+        QVERIFY(form.EHodnota2->isEnabled());
+        QVERIFY(form.CBNasobitel2->isEnabled());
+        QVERIFY2(ShownBy(form) == general, "an empty known value searches nothing");
+
+        Retype(*form.EHodnota2, "4700");
+        PickItem(*form.CBNasobitel2, R);
+        QCOMPARE(RowsOf(*form.SGSeriove), (std::vector<Row>{Header, NotAvailable}));
+        QCOMPARE(form.SGParalelni->RowCount(), 6);
+        QCOMPARE(RowOf(*form.SGParalelni, 1), KnownParallelFirst);
+        QCOMPARE(RowOf(*form.SGParalelni, 5), (Row{" 698R", " 820R", " 4k70", "-30.181", "-302R"}));
+
+        ClickKnownResistor(form);
+        QVERIFY(!form.EHodnota2->isEnabled());
+        QVERIFY(!form.CBNasobitel2->isEnabled());
+        QCOMPARE(form.EHodnota2->Text(), "4700");
+        QCOMPARE(form.CBNasobitel2->ItemIndex(), R);
+        QVERIFY2(ShownBy(form) == general, "unticking searches again without the known resistor");
+    }
+
+    void knownResistorEqualToTheWantedValueShowsItAlone() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        ClickKnownResistor(form);
+        Retype(*form.EHodnota2, "4,7");
+        Retype(*form.EHodnota, "4.7");
+        ClickSearch(form);
+        QCOMPARE(form.EHodnota2->Text(), WithSeparator("4", "7"));
+        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 4k70", " 0R00", " 4k70", "0.000", " 0R00"}));
+        QCOMPARE(RowsOf(*form.SGParalelni), (std::vector<Row>{Header, NotAvailable}));
+    }
+
+    void enterInEitherValueFieldSearches() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        form.EHodnota->setFocus();
+        QTest::keyClick(form.EHodnota, Qt::Key_Return);
+        // Enter in an empty field searches nothing
+        QCOMPARE(form.SGSeriove->Cell(0, 1), "");
+
+        QTest::keyClicks(form.EHodnota, "2.2");
+        QTest::keyClick(form.EHodnota, Qt::Key_Return);
+        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 2k20", " 0R00", " 2k20", "0.000", " 0R00"}));
+        QCOMPARE(RowOf(*form.SGSeriove, 2), (Row{" 2k20", " 1k00", " 1k20", "0.000", " 0R00"}));
+        QVERIFY2(form.EHodnota->hasFocus(), "the user goes on typing where he was");
+
+        ClickKnownResistor(form);
+        Retype(*form.EHodnota, "1");
+        Retype(*form.EHodnota2, "4700");
+        form.CBNasobitel2->SetItemIndex(R);
+        QTest::keyClick(form.EHodnota2, Qt::Key_Return);
+        QCOMPARE(RowOf(*form.SGParalelni, 1), KnownParallelFirst);
+    }
+
+    void fewerResultsLeaveNoOldRows() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        SearchFullGrids(form);
+        ClickKnownResistor(form);
+        Retype(*form.EHodnota, "1");
+        Retype(*form.EHodnota2, "4700");
+        PickItem(*form.CBNasobitel2, R);
+        QCOMPARE(RowsOf(*form.SGSeriove), (std::vector<Row>{Header, NotAvailable}));
+        const std::vector<Row> parallel = RowsOf(*form.SGParalelni);
+        QCOMPARE(parallel.size(), std::size_t{6});
+        for (std::size_t row = 1; row < parallel.size(); ++row) QCOMPARE(parallel[row][2], " 4k70");
+    }
+
+    void windowIsDisabledWhileSearchingAndEnabledAfter() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Retype(*form.EHodnota, "4.7");
+        struct Seen {
+            bool enabled;
+            std::string status;
+            int barMax, barPosition;
+        };
+        std::vector<Seen> seen;
+        // Runs when the search lets pending events through, right after it shows its first stage.
+        QTimer::singleShot(0, &form, [&] {
+            seen.push_back({form.isEnabled(), form.LblStatusPopis->Text(),
+                            form.PBVypocetPozice->Max(), form.PBVypocetPozice->Position()});
+        });
+        form.BtnNajdiKombinaciClick();
+        QCOMPARE(seen.size(), std::size_t{1});
+        QVERIFY(!seen[0].enabled);
+        QCOMPARE(seen[0].status, "Hledání...");
+        QCOMPARE(seen[0].barMax, 8);
+        QCOMPARE(seen[0].barPosition, 0);
+        QVERIFY(form.isEnabled());
+        QCOMPARE(form.LblStatusPopis->Text(), "");
+        QCOMPARE(form.PBVypocetPozice->Max(),
+                 static_cast<int>(form.CombinationResults.ParallelResults.Count()));
+        QCOMPARE(form.PBVypocetPozice->Position(), form.PBVypocetPozice->Max());
+    }
+
+    void windowIsEnabledAgainWhenTheSearchFails() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Retype(*form.EHodnota, "4.7");
+        const auto failure =
+            connect(form.PBVypocetPozice, &QProgressBar::valueChanged, &form, [&form](int value) {
+                if (value > 0) throw std::runtime_error("Dělení nulou");
+                QVERIFY(!form.isEnabled());
+            });
+        bool thrown = false;
+        try {
+            form.BtnNajdiKombinaciClick();
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+        disconnect(failure);
+        QVERIFY(thrown);
+        QVERIFY(form.isEnabled());
+    }
+};
+
+OHMIRA_WIDGET_TEST_MAIN(CombinationFormTest)
+#include "combination_form_test.moc"

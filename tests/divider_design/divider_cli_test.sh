@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# ohmira-cli divider prints the exact-value label and the grid exactly as the tab shows them.
+source "$(dirname "$0")/../cli/cli_expect.sh"
+
+t=$'\t'
+header="  UOUT korig [V]${t}  UIN korig [V]${t} R1 [Ohm]${t} R2 [Ohm]${t}  I1 [A]${t}  I2 [A]${t} Chyba UOUT [%]${t} Rozdíl UOUT [V]${t}  Rozdíl UIN [V]"
+
+# R1 given: the exact R2 on the first line, then the fifteen designs within 74 %.
+expect 0 "R2 =  7k14 Ohm
+$header
+4.857${t}12.353${t} 10k0${t} 6k80${t} 714u${t} 714u${t}-2.857${t}-143m${t} 353m
+5.407${t}11.098${t} 10k0${t} 8k20${t} 659u${t} 659u${t}8.132${t} 407m${t}-902m
+4.308${t}13.929${t} 10k0${t} 5k60${t} 769u${t} 769u${t}-13.846${t}-692m${t} 1V93
+6.000${t}10.000${t} 10k0${t} 10k0${t} 600u${t} 600u${t}20.000${t} 1V00${t}-2V00
+3.837${t}15.638${t} 10k0${t} 4k70${t} 816u${t} 816u${t}-23.265${t}-1V16${t} 3V64
+6.545${t}9.167${t} 10k0${t} 12k0${t} 546u${t} 546u${t}30.909${t} 1V55${t}-2V83
+3.367${t}17.821${t} 10k0${t} 3k90${t} 863u${t} 863u${t}-32.662${t}-1V63${t} 5V82
+2.977${t}20.152${t} 10k0${t} 3k30${t} 902u${t} 902u${t}-40.451${t}-2V02${t} 8V15
+7.200${t}8.333${t} 10k0${t} 15k0${t} 480u${t} 480u${t}44.000${t} 2V20${t}-3V67
+2.551${t}23.519${t} 10k0${t} 2k70${t} 945u${t} 945u${t}-48.976${t}-2V45${t} 11V5
+7.714${t}7.778${t} 10k0${t} 18k0${t} 429u${t} 429u${t}54.286${t} 2V71${t}-4V22
+2.164${t}27.727${t} 10k0${t} 2k20${t} 984u${t} 984u${t}-56.721${t}-2V84${t} 15V7
+1.831${t}32.778${t} 10k0${t} 1k80${t} 1m02${t} 1m02${t}-63.390${t}-3V17${t} 20V8
+8.250${t}7.273${t} 10k0${t} 22k0${t} 375u${t} 375u${t}65.000${t} 3V25${t}-4V73
+1.565${t}38.333${t} 10k0${t} 1k50${t} 1m04${t} 1m04${t}-68.696${t}-3V43${t} 26V3" -- divider --uin 12 --uout 5 --given R1 10 k
+
+# R2 given under load, the decimal separator repaired in every field.
+[[ $("$cli" --decimal-separator , divider --uin 1.2e1 --uout 5.0 --iout 100,0 --given R2 0.01 M | head -3) == \
+   "R1 =  10k0 Ohm
+$header
+4.909${t}12.200${t} 12k0${t} 10k0${t} 591u${t} 491u${t}-1.818${t}-90m9${t} 200m" ]] \
+    || { echo "FAILED: R2 given under load"; failures=$((failures + 1)); }
+
+# Nothing given: the 108 equal pairs halve 10 V, the first hundred shown from 0.1 ohm to 18 Mohm.
+grid=$("$cli" divider --uin 10 --uout 5)
+[[ $(wc -l <<<"$grid") -eq 101 && $(sed -n 2p <<<"$grid") == "5.000${t}10.000${t} 0R10${t} 0R10${t} 50A0${t} 50A0${t}0.000${t} 0u00${t} 0u00" \
+   && $(sed -n 101p <<<"$grid") == "5.000${t}10.000${t} 18M0${t} 18M0${t} 278n${t} 278n${t}0.000${t} 0u00${t} 0u00" ]] \
+    || { echo "FAILED: 10 V halved"; failures=$((failures + 1)); }
+
+# A decade: the ninth item searches from 10 Mohm; no label.
+[[ $("$cli" divider --uin 12 --uout 5 --series E6 --decade R1 8 | sed -n 2p) == \
+   "4.950${t}12.121${t} 47M0${t} 33M0${t} 150n${t} 150n${t}-1.000${t}-50m0${t} 121m" ]] \
+    || { echo "FAILED: ninth decade"; failures=$((failures + 1)); }
+
+# Nothing accepted: one row of NA. No exact value found: a note instead of a value.
+expect 0 "$header
+NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA" -- divider --uin 5 --uout 10
+[[ $("$cli" divider --uin 5 --uout 10 --given R2 10 k | head -1) == "R1 nenalezen" ]] \
+    || { echo "FAILED: scan without a hit"; failures=$((failures + 1)); }
+[[ $("$cli" divider --uin 12 --uout 5 --iout 1000 --given R1 10 k | head -1) == "R2 není kladný" ]] \
+    || { echo "FAILED: negative exact value"; failures=$((failures + 1)); }
+
+# Empty UIN or UOUT: the tab ends silently.
+expect 3 "" -- divider --uin '' --uout 5
+expect 3 "" -- divider --uin 12 --uout ''
+
+# Messages: on standard error, nothing on standard output, status 1.
+expect 1 "" -- divider --uin abc --uout 5
+expect_stderr "Zadané řetězece nejsou čísla"
+expect 1 "" -- divider --uin 12 --uout 5 --given R1 '' k
+expect_stderr "Zadané řetězece nejsou čísla"
+expect 1 "" -- divider --uin 10 --uout 0
+expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."
+expect 1 "" -- divider --uin 10 --uout 5 --given R2 -1 k
+expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."
+
+# Nothing to compose: the label and the grid, then the message and status 1.
+output=$("$cli" divider --uin 5 --uout 10 --given R2 10 k --compose 2>/tmp/ohmira-divider-stderr.$$)
+status=$?
+[[ $status -eq 1 && $(head -1 <<<"$output") == "R1 nenalezen" && $(wc -l <<<"$output") -eq 62 \
+   && $(cat /tmp/ohmira-divider-stderr.$$) == "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace." ]] \
+    || { echo "FAILED: composing without an exact value"; failures=$((failures + 1)); }
+rm -f /tmp/ohmira-divider-stderr.$$
+
+# Usage errors.
+expect 2 "" -- divider --uin 12
+expect 2 "" -- divider --uin 12 --uout 5 --given R3 1 k
+expect 2 "" -- divider --uin 12 --uout 5 --given R1 1 G
+expect 2 "" -- divider --uin 12 --uout 5 --decade R2 9
+expect 2 "" -- divider --uin 12 --uout 5 --decade R2 8 --given R1 1 k
+expect 2 "" -- divider --uin 12 --uout 5 --compose
+expect 2 "" -- divider --uin 12 --uout 5 --series E7
+finish

@@ -1,0 +1,480 @@
+// The "Dělič Návrh" tab as the user works it: typing, the button, the lists, the Enter key,
+// "Sestav z kombinace", the messages and the busy state. Runs under a full-stop and a comma
+// locale; the window reads the separator from the system.
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "divider_grid.h"
+#include "form_fixture.h"
+#include "number_entry.h"
+
+namespace {
+
+constexpr int E6 = 0;
+constexpr int R = 0, k = 1, M = 2;
+constexpr int Nic = 0, GivenR1 = 1, GivenR2 = 2, DecadeR1 = 3, DecadeR2 = 4;
+
+using Row = std::vector<std::string>;
+
+Row RowOf(const StringGrid& grid, int row) {
+    Row cells;
+    for (int column = 0; column < grid.ColumnCount(); ++column)
+        cells.push_back(grid.Cell(column, row));
+    return cells;
+}
+
+std::vector<Row> RowsOf(const StringGrid& grid) {
+    std::vector<Row> rows;
+    for (int row = 0; row < grid.RowCount(); ++row) rows.push_back(RowOf(grid, row));
+    return rows;
+}
+
+const Row Header(DividerGridHeaders.begin(), DividerGridHeaders.end());
+
+// "12" separator "5" with the separator of the system.
+std::string WithSeparator(const char* whole, const char* fraction) {
+    return std::string(whole) + SystemDecimalSeparator() + fraction;
+}
+
+// Replaces the whole text as the user does: select everything, then type.
+void Retype(EditField& field, const QString& text) {
+    field.setFocus();
+    field.selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(&field, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(&field, text);
+    }
+}
+
+void ClickSearch(TForm1& form) { QTest::mouseClick(form.BtnDelicVypocti, Qt::LeftButton); }
+
+// On the divider tab, types UIN, UOUT and IOUT (microamperes), picks the mode and, where it has
+// one, types the given resistor; nothing is searched yet.
+void Enter(TForm1& form, const QString& uin, const QString& uout, const QString& iout,
+           int mode = Nic, const QString& given = {}) {
+    form.PageControl1->setCurrentWidget(form.TSDelic);
+    Retype(*form.EDelicUIN, uin);
+    Retype(*form.EDelicUOUT, uout);
+    Retype(*form.EDelicIOUT, iout);
+    PickItem(*form.CBDelicZadane, mode);
+    if (mode == GivenR1 || mode == GivenR2) Retype(*form.EDelicParametr, given);
+}
+
+// What the tab shows of a design, to see that a failed one changes none of it.
+struct Shown {
+    std::vector<Row> grid;
+    std::string exact;
+    bool exactVisible;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const TForm1& form) {
+    return {RowsOf(*form.SGDelic), form.LblDPresna->Text(), form.LblDPresna->isVisible()};
+}
+
+// The state of the window each time the design lets pending events through.
+struct Stage {
+    bool enabled;
+    std::string status;
+    int barMax, barPosition;
+};
+
+}  // namespace
+
+class DividerDesignFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void nothingGivenHalvesTenVoltsWithEveryEqualPair() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "10", "5", "0");
+        ClickSearch(form);
+        const std::vector<Row> rows = RowsOf(*form.SGDelic);
+        QCOMPARE(rows.size(), std::size_t{101});
+        QCOMPARE(rows[0], Header);
+        QCOMPARE(rows[1], (Row{"5.000", "10.000", " 0R10", " 0R10", " 50A0", " 50A0", "0.000",
+                               " 0u00", " 0u00"}));
+        QCOMPARE(rows[100][2], " 18M0");
+        QVERIFY(!form.LblDPresna->isVisible());
+        QVERIFY(!form.BtnDSestav->isVisible());
+    }
+
+    void nothingAcceptedShowsOneRowOfNA() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "5", "10", "0");
+        ClickSearch(form);
+        QCOMPARE(RowsOf(*form.SGDelic), (std::vector<Row>{Header, Row(9, "NA")}));
+    }
+
+    void givenResistorShowsTheExactValue_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("iout");
+        QTest::addColumn<QString>("exact");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("firstOther");  // the standard resistor of row 1
+        QTest::addColumn<QString>("firstDeviation");
+        QTest::newRow("R1 10k unloaded") << GivenR1 << "0"
+                                         << "R2 =  7k14 Ohm" << 16 << " 6k80"
+                                         << "-2.857";
+        QTest::newRow("R2 10k unloaded") << GivenR2 << "0"
+                                         << "R1 =  14k0 Ohm" << 18 << " 15k0"
+                                         << "-4.000";
+        QTest::newRow("R1 10k loaded") << GivenR1 << "100"
+                                       << "R2 =  10k0 Ohm" << 0 << " 8k20"
+                                       << "-0.879";
+        QTest::newRow("R2 10k loaded") << GivenR2 << "100"
+                                       << "R1 =  10k0 Ohm" << 0 << " 12k0"
+                                       << "-1.818";
+    }
+
+    void givenResistorShowsTheExactValue() {
+        QFETCH(int, mode);
+        QFETCH(QString, iout);
+        QFETCH(QString, exact);
+        QFETCH(int, rows);
+        QFETCH(QString, firstOther);
+        QFETCH(QString, firstDeviation);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "5", iout, mode, "10");
+        ClickSearch(form);
+        QCOMPARE(form.LblDPresna->Text(), exact.toStdString());
+        QVERIFY(form.LblDPresna->isVisible());
+        QVERIFY(form.BtnDSestav->isVisible());
+        if (rows > 0) QCOMPARE(form.SGDelic->RowCount(), rows);
+        QCOMPARE(form.SGDelic->Cell(mode == GivenR1 ? 3 : 2, 1), firstOther.toStdString());
+        QCOMPARE(form.SGDelic->Cell(6, 1), firstDeviation.toStdString());
+    }
+
+    void decadeModesSearchOneDecadeAndLeaveTheExactValueHidden() {
+        for (const int mode : {DecadeR1, DecadeR2}) {
+            FormFixture fixture;
+            TForm1& form = fixture.form;
+            Enter(form, "12", "5", "0", mode);
+            form.CBDParametrDekada->SetItemIndex(8);  // the empty ninth item: from 10 Mohm
+            ClickSearch(form);
+            const int fixedColumn = mode == DecadeR1 ? 2 : 3;
+            QVERIFY(form.SGDelic->RowCount() > 2);
+            for (int row = 1; row < form.SGDelic->RowCount(); ++row) {
+                QVERIFY(form.SGDelic->Cell(fixedColumn, row).find('M') != std::string::npos);
+            }
+            QVERIFY(!form.LblDPresna->isVisible());
+            QVERIFY(!form.BtnDSestav->isVisible());
+        }
+    }
+
+    void modeChangeSetsTheEntryControls_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("labelEnabled");
+        QTest::addColumn<QString>("labelText");
+        QTest::addColumn<bool>("parameterVisible");
+        QTest::addColumn<bool>("parameterEnabled");
+        QTest::addColumn<bool>("multiplierVisible");
+        QTest::addColumn<bool>("multiplierEnabled");
+        QTest::addColumn<bool>("decadeVisible");
+        // From "R2" to "Nic" the label keeps its text.
+        QTest::newRow("Nic") << Nic << false << "R2:" << true << false << true << false << false;
+        QTest::newRow("R1") << GivenR1 << true << "R1:" << true << true << true << true << false;
+        QTest::newRow("R2") << GivenR2 << true << "R2:" << true << true << true << true << false;
+        QTest::newRow("R1 dekáda")
+            << DecadeR1 << true << "R1:" << false << true << false << false << true;
+        QTest::newRow("R2 dekáda")
+            << DecadeR2 << true << "R2:" << false << true << false << false << true;
+    }
+
+    void modeChangeSetsTheEntryControls() {
+        QFETCH(int, mode);
+        QFETCH(bool, labelEnabled);
+        QFETCH(QString, labelText);
+        QFETCH(bool, parameterVisible);
+        QFETCH(bool, parameterEnabled);
+        QFETCH(bool, multiplierVisible);
+        QFETCH(bool, multiplierEnabled);
+        QFETCH(bool, decadeVisible);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "5", "0", GivenR2, "10");
+        ClickSearch(form);
+        const std::vector<Row> grid = RowsOf(*form.SGDelic);
+        QVERIFY(form.BtnDSestav->isVisible());
+
+        PickItem(*form.CBDelicZadane, mode);
+        QCOMPARE(form.Label11->isEnabled(), labelEnabled);
+        QCOMPARE(form.Label11->Text(), labelText.toStdString());
+        QCOMPARE(form.EDelicParametr->isVisible(), parameterVisible);
+        QCOMPARE(form.EDelicParametr->isEnabled(), parameterEnabled);
+        QCOMPARE(form.CBDNasobitel->isVisible(), multiplierVisible);
+        QCOMPARE(form.CBDNasobitel->isEnabled(), multiplierEnabled);
+        QCOMPARE(form.CBDParametrDekada->isVisible(), decadeVisible);
+        QVERIFY(!form.LblDPresna->isVisible());
+        QVERIFY(!form.BtnDSestav->isVisible());
+        QCOMPARE(RowsOf(*form.SGDelic), grid);
+        QCOMPARE(form.EDelicParametr->Text(), "10");
+    }
+
+    void composeSwitchesToTheCombinationTabAndSearchesThere() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "5", "0", GivenR1, "10");
+        ClickSearch(form);
+        for (int press = 0; press < 2; ++press) {
+            PickItem(*form.CBNasobitel, M);
+            form.PageControl1->setCurrentWidget(form.TSDelic);
+            QTest::mouseClick(form.BtnDSestav, Qt::LeftButton);
+            QCOMPARE(form.PageControl1->currentWidget(), form.TSKombinace);
+            QCOMPARE(form.CBNasobitel->ItemIndex(), k);
+            QCOMPARE(form.EHodnota->Text(), WithSeparator("7", "14286"));
+            QCOMPARE(form.SGSeriove->Cell(1, 0), " R1 [Ohm]");
+            QVERIFY(form.SGSeriove->Cell(0, 1) != "");
+        }
+    }
+
+    void composeRefusesWhenTheScanFoundNothing() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "5", "0", GivenR2, "10");
+        ClickSearch(form);
+        Enter(form, "5", "10", "0", GivenR2, "10");
+        ClickSearch(form);
+        QCOMPARE(form.LblDPresna->Text(), "R1 nenalezen");
+        QVERIFY(form.BtnDSestav->isVisible());
+        QTest::mouseClick(form.BtnDSestav, Qt::LeftButton);
+        const auto messages = fixture.TakeMessages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].caption, "Chyba");
+        QCOMPARE(messages[0].text,
+                 "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace.");
+        QCOMPARE(form.PageControl1->currentWidget(), form.TSDelic);
+        QCOMPARE(form.EHodnota->Text(), "");
+    }
+
+    void composeRefusesANegativeExactValue() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "5", "1000", GivenR1, "10");
+        ClickSearch(form);
+        QCOMPARE(form.LblDPresna->Text(), "R2 není kladný");
+        QTest::mouseClick(form.BtnDSestav, Qt::LeftButton);
+        const auto messages = fixture.TakeMessages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].text,
+                 "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze.");
+        QCOMPARE(form.PageControl1->currentWidget(), form.TSDelic);
+    }
+
+    void enterInTheGivenValueSearchesThisTabOnly() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "5", "0", GivenR1, "10");
+        const std::vector<Row> combinations = RowsOf(*form.SGSeriove);
+        QTest::keyClick(form.EDelicParametr, Qt::Key_Return);
+        QCOMPARE(form.LblDPresna->Text(), "R2 =  7k14 Ohm");
+        QCOMPARE(form.SGDelic->RowCount(), 16);
+        QCOMPARE(RowsOf(*form.SGSeriove), combinations);
+        QCOMPARE(form.PageControl1->currentWidget(), form.TSDelic);
+    }
+
+    void aNewUnitOrSeriesSearchesAgain() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "5", "0", GivenR1, "10");
+        PickItem(*form.CBDNasobitel, M);
+        QCOMPARE(form.LblDPresna->Text(), "R2 =  7M14 Ohm");
+        PickItem(*form.CBDNasobitel, R);
+        QCOMPARE(form.LblDPresna->Text(), "R2 =  7R14 Ohm");
+        PickItem(*form.CBDRady, E6);
+        QCOMPARE(form.SGDelic->Cell(3, 1), " 6R80");
+    }
+
+    void typedTextsAreRepairedAndAnEmptyLoadIsZero() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12.0", "5,0", "", GivenR1, "0.01");
+        PickItem(*form.CBDNasobitel, M);
+        QCOMPARE(form.EDelicUIN->Text(), WithSeparator("12", "0"));
+        QCOMPARE(form.EDelicUOUT->Text(), WithSeparator("5", "0"));
+        QCOMPARE(form.EDelicParametr->Text(), WithSeparator("0", "01"));
+        QCOMPARE(form.EDelicIOUT->Text(), "0");
+        QCOMPARE(form.LblDPresna->Text(), "R2 =  7k14 Ohm");
+    }
+
+    void anEmptyVoltageSearchesNothing() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "", "5.0", "", GivenR1, "x");
+        const Shown before = ShownBy(form);
+        ClickSearch(form);
+        QCOMPARE(ShownBy(form), before);
+        QCOMPARE(form.EDelicUOUT->Text(), "5.0");
+        QCOMPARE(form.EDelicIOUT->Text(), "");
+    }
+
+    void textsThatAreNotNumbersGiveTheMessage_data() {
+        QTest::addColumn<QString>("uin");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("letters") << "abc" << Nic << "";
+        QTest::newRow("blanks") << " " << Nic << "";
+        QTest::newRow("two separators") << "1.000,5" << Nic << "";
+        QTest::newRow("empty given resistor") << "12" << GivenR1 << "";
+        QTest::newRow("given resistor not a number") << "12" << GivenR2 << "1k";
+    }
+
+    void textsThatAreNotNumbersGiveTheMessage() {
+        QFETCH(QString, uin);
+        QFETCH(int, mode);
+        QFETCH(QString, given);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "10", "5", "0");
+        ClickSearch(form);
+        Enter(form, uin, "5", "0", mode, given);
+        const Shown before = ShownBy(form);
+        ClickSearch(form);
+        const auto messages = fixture.TakeMessages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].caption, "Chyba");
+        QCOMPARE(messages[0].text, "Zadané řetězece nejsou čísla");
+        QCOMPARE(ShownBy(form), before);
+        QVERIFY(form.isEnabled());
+    }
+
+    void faultsGiveACzechMessageAndLeaveTheWindowUsable_data() {
+        QTest::addColumn<QString>("uin");
+        QTest::addColumn<QString>("uout");
+        QTest::addColumn<QString>("iout");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("UOUT 0") << "10"
+                                << "0"
+                                << "0" << Nic << ""
+                                << "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou.";
+        QTest::newRow("R1 + R2 = 0") << "10"
+                                     << "5"
+                                     << "0" << GivenR2 << "-1"
+                                     << "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou.";
+        QTest::newRow("overflow")
+            << "1e300"
+            << "5"
+            << "1e306" << DecadeR2 << ""
+            << "Pro zadané hodnoty nelze dělič spočítat. Přetečení rozsahu čísel.";
+    }
+
+    void faultsGiveACzechMessageAndLeaveTheWindowUsable() {
+        QFETCH(QString, uin);
+        QFETCH(QString, uout);
+        QFETCH(QString, iout);
+        QFETCH(int, mode);
+        QFETCH(QString, given);
+        QFETCH(QString, message);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "5", "0", GivenR1, "10");
+        ClickSearch(form);
+        Enter(form, uin, uout, iout, mode, given);
+        const std::vector<Row> grid = RowsOf(*form.SGDelic);
+        ClickSearch(form);
+        const auto messages = fixture.TakeMessages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].caption, "Chyba");
+        QCOMPARE(messages[0].text, message.toStdString());
+        QVERIFY(form.isEnabled());
+        QCOMPARE(form.LblDStatusPopis->Text(), "");
+        QCOMPARE(form.PBVypocetPozice->Position(), form.PBVypocetPozice->Max());
+        QCOMPARE(RowsOf(*form.SGDelic), grid);
+        for (int row = 1; row < form.SGDelic->RowCount(); ++row) {
+            for (int column = 0; column < 9; ++column) {
+                const std::string cell = form.SGDelic->Cell(column, row);
+                QVERIFY(cell.find("nan") == std::string::npos &&
+                        cell.find("inf") == std::string::npos);
+            }
+        }
+    }
+
+    void windowIsBusyInTwoStagesAndEnabledAfter() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "10", "5", "0");
+        std::vector<Stage> stages;
+        const auto record = [&] {
+            stages.push_back({form.isEnabled(), form.LblDStatusPopis->Text(),
+                              form.PBVypocetPozice->Max(), form.PBVypocetPozice->Position()});
+        };
+        // Runs when the design lets pending events through after its first stage text, and
+        // arms itself again for the second.
+        QTimer::singleShot(0, &form, [&] {
+            record();
+            QTimer::singleShot(0, &form, record);
+        });
+        form.BtnDelicVypoctiClick();
+        QCOMPARE(stages.size(), std::size_t{2});
+        QVERIFY(!stages[0].enabled);
+        QCOMPARE(stages[0].status, "Hledání...");
+        QCOMPARE(stages[0].barMax, 8);
+        QCOMPARE(stages[0].barPosition, 0);
+        QVERIFY(!stages[1].enabled);
+        QCOMPARE(stages[1].status, "Třídění ...");
+        QCOMPARE(stages[1].barMax, 108);
+        QCOMPARE(stages[1].barPosition, 0);
+        QVERIFY(form.isEnabled());
+        QCOMPARE(form.LblDStatusPopis->Text(), "");
+        QCOMPARE(form.PBVypocetPozice->Max(), 108);
+        QCOMPARE(form.PBVypocetPozice->Position(), 108);
+    }
+
+    void theBarMovesPerDecadeOnlyWhereTheModeHasDecades_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("searchMoves");
+        QTest::newRow("Nic") << Nic << 8;  // nine steps, the ninth at the end of the range 8
+        QTest::newRow("R1") << GivenR1 << 8;
+        QTest::newRow("R2 dekáda") << DecadeR2 << 0;
+    }
+
+    void theBarMovesPerDecadeOnlyWhereTheModeHasDecades() {
+        QFETCH(int, mode);
+        QFETCH(int, searchMoves);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "5", "0", mode, "10");
+        int moves = 0;
+        const auto counter =
+            connect(form.PBVypocetPozice, &QProgressBar::valueChanged, &form, [&](int value) {
+                if (value > 0 && form.LblDStatusPopis->Text() == "Hledání...") ++moves;
+            });
+        ClickSearch(form);
+        disconnect(counter);
+        QCOMPARE(moves, searchMoves);
+    }
+
+    void windowIsEnabledAgainWhenAnErrorEscapes() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "10", "5", "0");
+        bool failed = false;
+        const auto failure =
+            connect(form.PBVypocetPozice, &QProgressBar::valueChanged, &form, [&](int value) {
+                if (value > 0 && !std::exchange(failed, true)) throw std::runtime_error("Selhání");
+            });
+        bool thrown = false;
+        try {
+            form.BtnDelicVypoctiClick();
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+        disconnect(failure);
+        QVERIFY(thrown);
+        QVERIFY(form.isEnabled());
+        QCOMPARE(form.LblDStatusPopis->Text(), "");
+    }
+};
+
+OHMIRA_WIDGET_TEST_MAIN(DividerDesignFormTest)
+#include "divider_design_form_test.moc"

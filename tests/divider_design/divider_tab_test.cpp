@@ -1,0 +1,397 @@
+#include "divider_tab.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "divider_grid.h"
+
+namespace {
+
+constexpr int E6 = 0, E12 = 1;
+
+DividerChoices Choices(DividerMode mode, int multiplier = 1, int series = E12, int decade = 4) {
+    return {series, mode, multiplier, decade};
+}
+
+// A fresh tab, as the window holds it, for designs that need no memory of earlier ones.
+struct Tab {
+    DividerTabState state;
+
+    DividerDesignOutcome Run(const DividerFieldTexts& typed, const DividerChoices& choices,
+                             char separator = '.') {
+        return RunDividerDesign(typed, choices, separator, state);
+    }
+};
+
+// Reading the fields.
+
+struct ReadingCase {
+    const char* name;
+    DividerFieldTexts typed;
+    DividerMode mode;
+    char separator;
+    std::optional<DividerFieldTexts> repaired;
+    std::optional<std::string> message;
+};
+
+const ReadingCase ReadingCases[] = {
+    {"EmptyInputEndsSilently",
+     {"", "5", "", "0"},
+     DividerMode::NothingGiven,
+     ',',
+     std::nullopt,
+     std::nullopt},
+    {"EmptyOutputEndsSilently",
+     {"1.5", "", "x", "0"},
+     DividerMode::R1Given,
+     ',',
+     std::nullopt,
+     std::nullopt},
+    {"PointsBecomeTheLocaleSeparator",
+     {"1.5", "0.75", "4.7", "1.000,5"},
+     DividerMode::NothingGiven,
+     ',',
+     DividerFieldTexts{"1,5", "0,75", "4,7", "1,000,5"},
+     std::string(DividerNotANumberMessage)},
+    {"CommasBecomePoints",
+     {"12,0", "5,0", "", ""},
+     DividerMode::NothingGiven,
+     '.',
+     DividerFieldTexts{"12.0", "5.0", "", "0"},
+     std::nullopt},
+    {"BlanksAreNotEmptyButNotANumber",
+     {" ", "5", "", "0"},
+     DividerMode::NothingGiven,
+     '.',
+     DividerFieldTexts{" ", "5", "", "0"},
+     std::string(DividerNotANumberMessage)},
+    {"TheParameterIsNotReadWithoutAGivenResistor",
+     {"12", "5", "abc,1", "0"},
+     DividerMode::R2Decade,
+     '.',
+     DividerFieldTexts{"12", "5", "abc.1", "0"},
+     std::nullopt},
+    {"AnEmptyGivenResistorIsNotANumber",
+     {"12", "5", "", "0"},
+     DividerMode::R1Given,
+     '.',
+     DividerFieldTexts{"12", "5", "", "0"},
+     std::string(DividerNotANumberMessage)},
+    {"AnOverflowingGivenResistorIsAFault",
+     {"12", "5", "1e305", "0"},
+     DividerMode::R2Given,
+     '.',
+     DividerFieldTexts{"12", "5", "1e305", "0"},
+     std::string("Pro zadané hodnoty nelze dělič spočítat. Přetečení rozsahu čísel.")},
+};
+
+class Reading : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(Reading, RepairsTheTextsAndEndsAsTheTabAlwaysHas) {
+    const ReadingCase& c = GetParam();
+    Tab tab;
+    const DividerDesignOutcome outcome = tab.Run(c.typed, Choices(c.mode, 2), c.separator);
+    EXPECT_EQ(outcome.repaired, c.repaired);
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(outcome.grid.has_value(), c.repaired && !c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(DividerTab, Reading, testing::ValuesIn(ReadingCases),
+                         CaseName<ReadingCase>);
+
+TEST(DividerTab, ReadsMicroamperesAndTheGivenResistorWithItsMultiplier) {
+    const DividerReading reading =
+        ReadDividerInputs({"1e1", "5", "4,7", "100"}, Choices(DividerMode::R1Given, 2), '.');
+    const auto& request = std::get<DividerRequest>(reading.outcome);
+    EXPECT_EQ(request.uin, 10);
+    EXPECT_DOUBLE_EQ(request.iout, 0.0001);
+    EXPECT_EQ(request.givenResistance, 4.7 * 1000000);
+    EXPECT_EQ(request.seriesLimit, 0.07);
+    EXPECT_EQ(request.series.count, 13u);
+}
+
+TEST(DividerTab, MapsTheModeListInItsOrder) {
+    EXPECT_EQ(DividerModeOf(0), DividerMode::NothingGiven);
+    EXPECT_EQ(DividerModeOf(4), DividerMode::R2Decade);
+    EXPECT_THROW(DividerModeOf(5), std::out_of_range);
+    EXPECT_THROW(DividerModeOf(-1), std::out_of_range);
+}
+
+// The grid.
+
+TEST(DividerTab, ShowsTheFirstHundredOfTheEqualPairsThatHalveTheInput) {
+    Tab tab;
+    const TextGrid grid = *tab.Run({"10", "5", "", "0"}, Choices(DividerMode::NothingGiven)).grid;
+    ASSERT_EQ(grid.size(), 101u);
+    EXPECT_EQ(grid[0], TextRow(DividerGridHeaders.begin(), DividerGridHeaders.end()));
+    EXPECT_EQ(grid[1], (TextRow{"5.000", "10.000", " 0R10", " 0R10", " 50A0", " 50A0", "0.000",
+                                " 0u00", " 0u00"}));
+    EXPECT_EQ(grid[2][2], " 0R12");
+    EXPECT_EQ(grid[3][2], " 0R15");
+    EXPECT_EQ(grid[100][2], " 18M0");
+    EXPECT_EQ(grid[100][3], " 18M0");
+    for (std::size_t row = 1; row < grid.size(); ++row) {
+        EXPECT_EQ(grid[row][0], "5.000");
+        EXPECT_EQ(grid[row][1], "10.000");
+        EXPECT_EQ(grid[row][6], "0.000");
+    }
+    EXPECT_EQ(tab.state.DividerResults.Count(), 108u)
+        << "the designs beyond the hundredth are kept";
+}
+
+TEST(DividerTab, ShowsOneRowOfNAWhenNothingIsAccepted) {
+    Tab tab;
+    const TextGrid grid = *tab.Run({"5", "10", "", "0"}, Choices(DividerMode::NothingGiven)).grid;
+    ASSERT_EQ(grid.size(), 2u);
+    EXPECT_EQ(grid[1], TextRow(9, "NA"));
+}
+
+TEST(DividerTab, ExportsTheHeaderWithItsColumnWidths) {
+    EXPECT_EQ(DividerGridHeaders[0], "  UOUT korig [V]");
+    EXPECT_EQ(DividerGridHeaders[8], "  Rozdíl UIN [V]");
+    EXPECT_EQ(DividerGridColumnWidths, (std::array<int, 9>{85, 85, 60, 55, 50, 50, 90, 92, 92}));
+}
+
+// The worked examples of the given-resistor modes.
+
+struct GivenCase {
+    const char* name;
+    DividerMode mode;
+    const char* iout;
+    std::string label;
+    std::size_t designs;
+    std::vector<TextRow> firstRows;  // columns 0, 2, 3 and 6 of rows 1, 2, ...
+};
+
+const GivenCase GivenCases[] = {
+    {"R1TenKilohmsUnloaded",
+     DividerMode::R1Given,
+     "0",
+     "R2 =  7k14 Ohm",
+     15,
+     {{"4.857", " 10k0", " 6k80", "-2.857"}, {"5.407", " 10k0", " 8k20", "8.132"}}},
+    {"R2TenKilohmsUnloaded",
+     DividerMode::R2Given,
+     "0",
+     "R1 =  14k0 Ohm",
+     17,
+     {{"4.800", " 15k0", " 10k0", "-4.000"}}},
+    {"R1TenKilohmsLoaded",
+     DividerMode::R1Given,
+     "100",
+     "R2 =  10k0 Ohm",
+     0,
+     {{"4.956", " 10k0", " 8k20", "-0.879"}, {"5.500", " 10k0", " 10k0", "10.000"}}},
+    {"R2TenKilohmsLoaded",
+     DividerMode::R2Given,
+     "100",
+     "R1 =  10k0 Ohm",
+     0,
+     {{"4.909", " 12k0", " 10k0", "-1.818"}}},
+};
+
+class GivenResistor : public testing::TestWithParam<GivenCase> {};
+
+TEST_P(GivenResistor, ShowsTheExactValueAndTheBestDesigns) {
+    const GivenCase& c = GetParam();
+    Tab tab;
+    const DividerDesignOutcome outcome = tab.Run({"12", "5", "10", c.iout}, Choices(c.mode, 1));
+    EXPECT_EQ(outcome.exactLabel, c.label);
+    ASSERT_TRUE(outcome.grid);
+    const TextGrid& grid = *outcome.grid;
+    if (c.designs > 0) {
+        EXPECT_EQ(grid.size(), 1 + c.designs);
+    }
+    for (std::size_t k = 0; k < c.firstRows.size(); ++k) {
+        const TextRow& row = grid.at(k + 1);
+        EXPECT_EQ((TextRow{row[0], row[2], row[3], row[6]}), c.firstRows[k]) << "row " << k + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DividerTab, GivenResistor, testing::ValuesIn(GivenCases),
+                         CaseName<GivenCase>);
+
+TEST(DividerTab, KeepsTheExactValuesOfTheWorkedExamples) {
+    Tab tab;
+    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+    EXPECT_DOUBLE_EQ(tab.state.ExactResistance, 10000.0 * 5 / 7);
+    tab.Run({"12", "5", "10", "100"}, Choices(DividerMode::R1Given));
+    EXPECT_DOUBLE_EQ(tab.state.ExactResistance, 10000);
+    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R2Given));
+    EXPECT_NEAR(tab.state.ExactResistance, 14012.12, 0.01);
+    tab.Run({"12", "5", "10", "100"}, Choices(DividerMode::R2Given));
+    EXPECT_NEAR(tab.state.ExactResistance, 10031.72, 0.01);
+}
+
+TEST(DividerTab, LeavesTheLabelAloneInTheModesWithoutAGivenResistor) {
+    for (const DividerMode mode :
+         {DividerMode::NothingGiven, DividerMode::R1Decade, DividerMode::R2Decade}) {
+        Tab tab;
+        EXPECT_FALSE(tab.Run({"12", "5", "10", "0"}, Choices(mode)).exactLabel);
+        EXPECT_EQ(tab.state.exactFinding, ExactFinding::NoneYet);
+    }
+}
+
+// Composing the exact value.
+
+struct ComposeCase {
+    double ohms;
+    int multiplier;
+    const char* text;
+};
+
+class Compose : public testing::TestWithParam<ComposeCase> {};
+
+TEST_P(Compose, PicksTheMultiplierAndWritesFiveDecimals) {
+    const ComposeValues values = ComposeValuesFor(GetParam().ohms);
+    EXPECT_EQ(values.multiplier, GetParam().multiplier);
+    EXPECT_EQ(values.text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DividerTab, Compose,
+    testing::Values(ComposeCase{1000, 0, "1000.00000"},     // exactly 1000 stays in ohms
+                    ComposeCase{1000000, 2, "1.00000"},     // exactly 1 M is megaohms
+                    ComposeCase{1000.5, 1, "1.00050"},      // above 1000 is kilohms
+                    ComposeCase{999999.5, 1, "999.99950"},  // below 1 M stays kilohms
+                    ComposeCase{10000.0 * 5 / 7, 1, "7.14286"}, ComposeCase{0.47, 0, "0.47000"}));
+
+TEST(DividerTab, ComposesTheSameValueEveryTime) {
+    Tab tab;
+    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+    const auto first = std::get<ComposeValues>(ComposeExactResistance(tab.state));
+    const auto second = std::get<ComposeValues>(ComposeExactResistance(tab.state));
+    EXPECT_EQ(first.text, "7.14286");
+    EXPECT_EQ(first.multiplier, 1);
+    EXPECT_EQ(second.text, first.text);
+}
+
+TEST(DividerTab, AScanWithoutAHitKeepsTheLastValueButNeverOffersIt) {
+    Tab tab;
+    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R2Given));
+    const double found = tab.state.ExactResistance;
+    const DividerDesignOutcome outcome =
+        tab.Run({"5", "10", "10", "0"}, Choices(DividerMode::R2Given));
+    EXPECT_EQ(outcome.exactLabel, "R1 nenalezen");
+    EXPECT_EQ(tab.state.ExactResistance, found);
+    EXPECT_EQ(std::get<DividerInputError>(ComposeExactResistance(tab.state)).message,
+              "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace.");
+}
+
+TEST(DividerTab, ANegativeExactResistorIsShownAsNoneAndNotComposed) {
+    Tab tab;
+    // 1 mA across 10 kOhm drops 10 V, more than UIN - UOUT: no positive R2 exists in the model.
+    const DividerDesignOutcome outcome =
+        tab.Run({"12", "5", "10", "1000"}, Choices(DividerMode::R1Given));
+    EXPECT_EQ(outcome.exactLabel, "R2 není kladný");
+    EXPECT_LT(tab.state.ExactResistance, 0);
+    EXPECT_EQ(std::get<DividerInputError>(ComposeExactResistance(tab.state)).message,
+              "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze.");
+}
+
+TEST(DividerTab, AnEndlessExactResistorIsNotFound) {
+    Tab tab;
+    // 0.5 A across 14 ohms drops exactly UIN - UOUT: only an endless R2 would do.
+    EXPECT_EQ(tab.Run({"12", "5", "14", "500000"}, Choices(DividerMode::R1Given, 0)).exactLabel,
+              "R2 nenalezen");
+}
+
+TEST(DividerTab, HasNothingToComposeBeforeTheFirstSearch) {
+    EXPECT_TRUE(
+        std::holds_alternative<DividerInputError>(ComposeExactResistance(DividerTabState{})));
+}
+
+// Faults.
+
+struct FaultCase {
+    const char* name;
+    DividerFieldTexts typed;
+    DividerMode mode;
+    std::string message;
+};
+
+const FaultCase FaultCases[] = {
+    {"ZeroOutput",
+     {"10", "0", "", "0"},
+     DividerMode::NothingGiven,
+     "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."},
+    {"ZeroOutputGivenR1",
+     {"10", "0", "1", "0"},
+     DividerMode::R1Given,
+     "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."},
+    {"ResistorsSummingToZero",
+     {"10", "5", "-1", "0"},
+     DividerMode::R2Given,
+     "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."},
+    {"OverflowingLoad",
+     {"1e300", "5", "", "1e306"},
+     DividerMode::R1Decade,
+     "Pro zadané hodnoty nelze dělič spočítat. Přetečení rozsahu čísel."},
+};
+
+class Fault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(Fault, EndsWithACzechMessageAndLeavesTheExactValue) {
+    Tab tab;
+    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+    const double exact = tab.state.ExactResistance;
+    const DividerDesignOutcome outcome = tab.Run(GetParam().typed, Choices(GetParam().mode));
+    EXPECT_EQ(outcome.message, GetParam().message);
+    EXPECT_FALSE(outcome.grid);
+    EXPECT_FALSE(outcome.exactLabel);
+    EXPECT_TRUE(outcome.repaired);
+    EXPECT_EQ(tab.state.ExactResistance, exact);
+    EXPECT_EQ(tab.state.exactFinding, ExactFinding::Positive);
+}
+
+INSTANTIATE_TEST_SUITE_P(DividerTab, Fault, testing::ValuesIn(FaultCases), CaseName<FaultCase>);
+
+TEST(DividerTab, StartsTheBusyStateOnlyWhenTheInputsAreRead) {
+    Tab tab;
+    int started = 0;
+    const DividerDesignProgress progress{[&] { ++started; }, {}};
+    RunDividerDesign({"", "5", "", ""}, Choices(DividerMode::NothingGiven), '.', tab.state,
+                     progress);
+    RunDividerDesign({"x", "5", "", ""}, Choices(DividerMode::NothingGiven), '.', tab.state,
+                     progress);
+    EXPECT_EQ(started, 0);
+    RunDividerDesign({"10", "0", "", ""}, Choices(DividerMode::NothingGiven), '.', tab.state,
+                     progress);
+    EXPECT_EQ(started, 1) << "a fault of the search comes after the busy state began";
+}
+
+// The entry controls of "Zadané:".
+
+struct EntryCase {
+    DividerMode mode;
+    DividerEntryControls controls;
+};
+
+class EntryControls : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(EntryControls, FollowTheModeTable) {
+    const DividerEntryControls actual = EntryControlsFor(GetParam().mode);
+    const DividerEntryControls& expected = GetParam().controls;
+    EXPECT_EQ(actual.labelEnabled, expected.labelEnabled);
+    EXPECT_EQ(actual.labelText, expected.labelText);
+    EXPECT_EQ(actual.parameterVisible, expected.parameterVisible);
+    EXPECT_EQ(actual.parameterEnabled, expected.parameterEnabled);
+    EXPECT_EQ(actual.multiplierVisible, expected.multiplierVisible);
+    EXPECT_EQ(actual.multiplierEnabled, expected.multiplierEnabled);
+    EXPECT_EQ(actual.decadeVisible, expected.decadeVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DividerTab, EntryControls,
+    testing::Values(
+        EntryCase{DividerMode::NothingGiven,
+                  {false, std::nullopt, true, false, true, false, false}},
+        EntryCase{DividerMode::R1Given, {true, "R1:", true, true, true, true, false}},
+        EntryCase{DividerMode::R2Given, {true, "R2:", true, true, true, true, false}},
+        EntryCase{DividerMode::R1Decade, {true, "R1:", false, std::nullopt, false, false, true}},
+        EntryCase{DividerMode::R2Decade, {true, "R2:", false, std::nullopt, false, false, true}}));
+
+}  // namespace
