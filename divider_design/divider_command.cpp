@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "divider_tab.h"
@@ -18,7 +17,6 @@ struct DividerArguments {
     DividerChoices choices;
     std::vector<std::string> given;   // R1|R2, the text, R|k|M
     std::vector<std::string> decade;  // R1|R2, the item index
-    bool compose = false;
 };
 
 // Which resistor an option fixes: its first value, R1 or R2.
@@ -64,10 +62,6 @@ void RunDivider(DividerArguments& arguments, char separator) {
     if (outcome.message) throw CliErrorMessage(*outcome.message);
     if (outcome.exactLabel) std::cout << *outcome.exactLabel << '\n';
     PrintGrid(std::cout, *outcome.grid);
-    if (!arguments.compose) return;
-    const auto composed = ComposeExactResistance(tab);
-    if (const auto* refusal = std::get_if<DividerInputError>(&composed))
-        throw CliErrorMessage(refusal->message);
 }
 
 }  // namespace
@@ -99,10 +93,6 @@ void AddDividerCommand(CLI::App& app, CliContext& context) {
             ->type_name("R1|R2 INDEX")
             ->excludes(given);
     given->excludes(decade);
-    command
-        ->add_flag("--compose", arguments->compose,
-                   "Then compose the exact value as \"Sestav z kombinace\" does")
-        ->needs(given);
     command->callback(
         [arguments, &context] { RunDivider(*arguments, context.DecimalSeparator()); });
 }

@@ -3,7 +3,6 @@
 #include "cli_contract.h"
 
 // `ohmira-cli divider --uin TEXT --uout TEXT [--iout TEXT] [--series E6..E192]
-// [--given R1|R2 TEXT R|k|M | --decade R1|R2 INDEX] [--compose]`: what "Hledej" of the divider
-// design tab shows (the exact-value label on its own first line where the mode shows it, then
-// the grid), and with --compose what the combination tab then shows after "Sestav z kombinace".
+// [--given R1|R2 TEXT R|k|M | --decade R1|R2 INDEX]`: what "Hledej" of the divider design tab
+// shows: the exact-value label on its own first line where the mode shows it, then the grid.
 void AddDividerCommand(CLI::App& app, CliContext& context);

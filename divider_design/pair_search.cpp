@@ -120,12 +120,12 @@ class ClassCounts {
 
     void Add(std::size_t errorClass) { ++counts_[errorClass]; }
 
-    // The first class through which, with every count taken `weight` times, at least `wanted`
-    // pairs were counted; nothing when fewer were counted in all.
-    std::optional<std::size_t> Holding(std::size_t wanted, std::size_t weight = 1) const {
+    // The first class through which at least `wanted` pairs were counted; nothing when fewer
+    // were counted in all.
+    std::optional<std::size_t> Holding(std::size_t wanted) const {
         std::size_t counted = 0;
         for (std::size_t errorClass = 0; errorClass < Classes; ++errorClass) {
-            counted += counts_[errorClass] * weight;
+            counted += counts_[errorClass];
             if (counted >= wanted) return errorClass;
         }
         return std::nullopt;
@@ -135,11 +135,11 @@ class ClassCounts {
     std::array<std::uint32_t, Classes> counts_{};  // at most 1728 x 1728 pairs each
 };
 
-// A list that fills up would spend most of the search replacing its worst record. So a survey
-// of every sixteenth row first estimates the error class that holds the best pairs, and the
-// search offers only the classes up to it. Should the estimate prove too tight, a second pass
-// offers the classes that the search itself counted. Either way the list receives every pair
-// better than those it leaves out, in the order tried, and ends as if offered them all.
+// A list that fills up would spend most of the search replacing its worst record. So the search
+// offers pairs only while the list has room, and counts every accepted pair by error class. When
+// more were accepted than the list holds, a second pass offers only the classes that together
+// hold the best pairs. Either way the list receives every pair better than those it leaves out,
+// in the order tried, and ends as if offered them all.
 class PairSearch {
   public:
     PairSearch(const DividerRequest& request, DividerList& results)
@@ -150,51 +150,24 @@ class PairSearch {
           results_(results) {}
 
     void Run(const std::function<void()>& searchStep) {
-        offeredClasses_ = SurveyedClasses();
         ClassCounts counted;
         std::size_t accepted = 0;
-        std::size_t offered = 0;
         ForEachAccepted(searchStep, [&](std::size_t errorClass, const auto& design) {
             counted.Add(errorClass);
-            ++accepted;
-            if (Offers(errorClass)) {
-                ++offered;
-                results_.Offer(design());
-            }
+            if (accepted++ < results_.Capacity()) results_.Offer(design());
         });
-        if (offered == accepted || offered >= results_.Capacity()) return;
+        if (accepted <= results_.Capacity()) return;
         results_.Clear();
-        offeredClasses_ = counted.Holding(results_.Capacity());
+        const std::size_t lastOffered = *counted.Holding(results_.Capacity());
         ForEachAccepted({}, [&](std::size_t errorClass, const auto& design) {
-            if (Offers(errorClass)) results_.Offer(design());
+            if (errorClass <= lastOffered) results_.Offer(design());
         });
     }
 
   private:
-    static constexpr std::size_t SurveyStride = 16;
-
-    // The classes to offer: up to the one where the survey, weighted by its stride, counts one
-    // and a half times what the list holds; all of them when the survey counts fewer.
-    std::optional<std::size_t> SurveyedClasses() {
-        if (request_.mode == DividerMode::R1Given || request_.mode == DividerMode::R2Given) {
-            return std::nullopt;
-        }
-        ClassCounts surveyed;
-        std::size_t row = 0;
-        ForEachRow(request_, values_, {}, [&](double r1, std::span<const double> r2) {
-            if (row++ % SurveyStride != 0) return;
-            Rate(r1, r2, [&](std::size_t errorClass, const auto&) { surveyed.Add(errorClass); });
-        });
-        return surveyed.Holding(results_.Capacity() + results_.Capacity() / 2, SurveyStride);
-    }
-
     std::size_t ClassOf(double absError) const {
         return std::min(static_cast<std::size_t>(absError * classesPerError_),
                         ClassCounts::Classes - 1);
-    }
-
-    bool Offers(std::size_t errorClass) const {
-        return !offeredClasses_ || errorClass <= *offeredClasses_;
     }
 
     template <typename Accept>
@@ -230,7 +203,6 @@ class PairSearch {
     const double limit_;
     const double classesPerError_;
     DividerList& results_;
-    std::optional<std::size_t> offeredClasses_;
     RowRatings rated_;
 };
 

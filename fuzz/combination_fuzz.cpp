@@ -32,25 +32,29 @@ bool IsMessage(const std::string& text) {
 
 bool InRange(double ohms) { return std::isfinite(ohms) && ohms >= 0.01 && ohms <= 1e8; }
 
-void CheckReading(const CombinationFields& fields, char separator, const CombinationReading& reading) {
+void CheckReading(const CombinationFields& fields, char separator,
+                  const CombinationReading& reading) {
     const bool silent = fields.value.empty() || (fields.knownResistor && fields.fixedValue.empty());
     Require(std::holds_alternative<CombinationSilentEnd>(reading.outcome) == silent,
             "an empty required field, and only that, ends silently", fields.value);
-    Require(reading.repaired.has_value() == !silent, "the fields are repaired unless a field is empty",
-            fields.value);
+    Require(reading.repaired.has_value() == !silent,
+            "the fields are repaired unless a field is empty", fields.value);
     if (silent) return;
     Require(reading.repaired->value == NormalizeDecimalSeparator(fields.value, separator),
             "the value field shows its repaired text", fields.value);
     Require(reading.repaired->fixedValue.has_value() == fields.knownResistor,
             "the known value is repaired only in known-resistor mode", fields.fixedValue);
     if (const auto* error = std::get_if<CombinationInputError>(&reading.outcome)) {
-        Require(IsMessage(error->message), "a failed check gives one of the tab's messages", error->message);
+        Require(IsMessage(error->message), "a failed check gives one of the tab's messages",
+                error->message);
         return;
     }
     const auto& inputs = std::get<CombinationInputs>(reading.outcome);
     Require(InRange(inputs.wanted), "the wanted value lies in 0.01 .. 1e8 ohms", fields.value);
-    Require(inputs.fixed.has_value() == fields.knownResistor && (!inputs.fixed || InRange(*inputs.fixed)),
-            "the known value exists in known-resistor mode only and lies in range", fields.fixedValue);
+    Require(inputs.fixed.has_value() == fields.knownResistor &&
+                (!inputs.fixed || InRange(*inputs.fixed)),
+            "the known value exists in known-resistor mode only and lies in range",
+            fields.fixedValue);
     Require(std::isfinite(inputs.limit) && inputs.limit > 0, "the limit is a positive fraction");
 }
 
@@ -59,7 +63,8 @@ void CheckGrid(const TextGrid& grid) {
     for (const TextRow& row : grid) {
         Require(row.size() == 5, "every row has five cells");
         for (const std::string& cell : row) {
-            Require(!cell.empty() && !ShowsNonFiniteNumber(cell), "no cell is empty or shows inf or nan", cell);
+            Require(!cell.empty() && !ShowsNonFiniteNumber(cell),
+                    "no cell is empty or shows inf or nan", cell);
         }
     }
 }

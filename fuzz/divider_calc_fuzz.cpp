@@ -23,9 +23,11 @@ constexpr std::size_t MaxFieldLength = 48;
 
 void CheckRepair(const DividerCalcTexts& typed, char separator, const DividerCalcUpdate& update) {
     const bool required = !typed.voltage.empty() && !typed.r1.empty() && !typed.r2.empty();
-    Require(update.repaired.has_value() == required, "the fields are rewritten unless a required one is empty");
+    Require(update.repaired.has_value() == required,
+            "the fields are rewritten unless a required one is empty");
     if (!required) {
-        Require(update.labels == UndefinedDividerCalcLabels, "an empty required field shows the Undefined texts");
+        Require(update.labels == UndefinedDividerCalcLabels,
+                "an empty required field shows the Undefined texts");
         return;
     }
     const DividerCalcTexts& repaired = *update.repaired;
@@ -33,10 +35,12 @@ void CheckRepair(const DividerCalcTexts& typed, char separator, const DividerCal
                 repaired.r1 == NormalizeDecimalSeparator(typed.r1, separator) &&
                 repaired.r2 == NormalizeDecimalSeparator(typed.r2, separator),
             "every field shows its repaired text", typed.voltage);
-    Require(repaired.current == (typed.current.empty() ? "0" : NormalizeDecimalSeparator(typed.current, separator)),
+    Require(repaired.current ==
+                (typed.current.empty() ? "0" : NormalizeDecimalSeparator(typed.current, separator)),
             "an empty current becomes 0", typed.current);
-    Require(RepairDividerCalcTexts(repaired, separator) == repaired,
-            "writing the repaired texts back changes nothing, so the update is not re-entered again");
+    Require(
+        RepairDividerCalcTexts(repaired, separator) == repaired,
+        "writing the repaired texts back changes nothing, so the update is not re-entered again");
 }
 
 void CheckLabels(const DividerCalcGroup& group, const DividerCalcLabels& labels) {
@@ -44,7 +48,8 @@ void CheckLabels(const DividerCalcGroup& group, const DividerCalcLabels& labels)
     Require(labels.voltage.starts_with(" ") && labels.voltage.ends_with(" V"),
             "the voltage label is \" %4.3f V\"", labels.voltage);
     Require(labels.current.ends_with(" A"), "the current label ends in the unit", labels.current);
-    const bool mayBeUndefined = group.operation == UinToUoutByIin || group.operation == UoutToUinByIin;
+    const bool mayBeUndefined =
+        group.operation == UinToUoutByIin || group.operation == UoutToUinByIin;
     Require(labels.current != " Undefined A" || mayBeUndefined,
             "only an input current of zero leaves the output current undefined", labels.current);
     Require(!ShowsNonFiniteNumber(labels.voltage) && !ShowsNonFiniteNumber(labels.current),
@@ -77,7 +82,8 @@ void CheckOperation(const DividerCalcGroup& group, FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const char separator = SeparatorFrom(input.ConsumeIntegral<std::uint8_t>());
-    const DividerCalcGroup& group = DividerCalcGroups[input.ConsumeIntegralInRange<std::size_t>(0, 3)];
+    const DividerCalcGroup& group =
+        DividerCalcGroups[input.ConsumeIntegralInRange<std::size_t>(0, 3)];
     if (input.ConsumeBool()) {
         CheckOperation(group, input);
         return 0;

@@ -22,7 +22,9 @@ constexpr std::size_t MaxFieldLength = 48;
 // The message of a floating-point fault of the design starts with this.
 constexpr std::string_view FaultMessageStart = "Pro zadané hodnoty nelze dělič spočítat. ";
 
-bool GivesResistor(DividerMode mode) { return mode == DividerMode::R1Given || mode == DividerMode::R2Given; }
+bool GivesResistor(DividerMode mode) {
+    return mode == DividerMode::R1Given || mode == DividerMode::R2Given;
+}
 
 bool IsMessage(const std::string& text) {
     return text == DividerNotANumberMessage || text.starts_with(FaultMessageStart);
@@ -33,42 +35,53 @@ void CheckReading(const DividerFieldTexts& typed, const DividerChoices& choices,
     const bool silent = typed.uin.empty() || typed.uout.empty();
     Require(std::holds_alternative<DividerSilentEnd>(reading.outcome) == silent,
             "an empty UIN or UOUT, and only that, ends silently", typed.uin);
-    Require(reading.repaired.has_value() == !silent, "the fields are repaired unless UIN or UOUT is empty");
+    Require(reading.repaired.has_value() == !silent,
+            "the fields are repaired unless UIN or UOUT is empty");
     if (silent) return;
     const DividerFieldTexts& repaired = *reading.repaired;
     Require(repaired.uin == NormalizeDecimalSeparator(typed.uin, separator) &&
                 repaired.uout == NormalizeDecimalSeparator(typed.uout, separator) &&
                 repaired.parameter == NormalizeDecimalSeparator(typed.parameter, separator),
             "every field shows its repaired text", typed.uin);
-    Require(repaired.iout == (typed.iout.empty() ? "0" : NormalizeDecimalSeparator(typed.iout, separator)),
+    Require(repaired.iout ==
+                (typed.iout.empty() ? "0" : NormalizeDecimalSeparator(typed.iout, separator)),
             "an empty IOUT becomes 0", typed.iout);
     if (const auto* error = std::get_if<DividerInputError>(&reading.outcome)) {
-        Require(IsMessage(error->message), "a failed reading gives the tab's message", error->message);
+        Require(IsMessage(error->message), "a failed reading gives the tab's message",
+                error->message);
         return;
     }
     const auto& request = std::get<DividerRequest>(reading.outcome);
-    Require(std::isfinite(request.uin) && std::isfinite(request.uout) && std::isfinite(request.iout),
-            "the voltages and the current read are finite", typed.uin);
+    Require(
+        std::isfinite(request.uin) && std::isfinite(request.uout) && std::isfinite(request.iout),
+        "the voltages and the current read are finite", typed.uin);
     Require(request.mode == choices.mode, "the request has the chosen mode");
     Require(!GivesResistor(choices.mode) || std::isfinite(request.givenResistance),
             "a given resistor is finite", typed.parameter);
 }
 
-void CheckOutcome(const DividerDesignOutcome& outcome, const DividerTabState& state, DividerMode mode) {
+void CheckOutcome(const DividerDesignOutcome& outcome, const DividerTabState& state,
+                  DividerMode mode) {
     Require(!(outcome.message && outcome.grid), "a design shows either a message or a grid");
-    if (outcome.message) Require(IsMessage(*outcome.message), "a design fails with the tab's message", *outcome.message);
+    if (outcome.message)
+        Require(IsMessage(*outcome.message), "a design fails with the tab's message",
+                *outcome.message);
     Require(std::isfinite(state.ExactResistance), "the exact resistor value is finite");
     if (outcome.exactLabel) {
-        Require(GivesResistor(mode), "only a given-resistor mode shows an exact value", *outcome.exactLabel);
-        Require(!ShowsNonFiniteNumber(*outcome.exactLabel), "the exact value shows no inf or nan", *outcome.exactLabel);
+        Require(GivesResistor(mode), "only a given-resistor mode shows an exact value",
+                *outcome.exactLabel);
+        Require(!ShowsNonFiniteNumber(*outcome.exactLabel), "the exact value shows no inf or nan",
+                *outcome.exactLabel);
     }
     if (!outcome.grid) return;
     const TextGrid& grid = *outcome.grid;
-    Require(grid.size() >= 2 && grid.size() <= 101, "the grid shows the header and one to a hundred rows");
+    Require(grid.size() >= 2 && grid.size() <= 101,
+            "the grid shows the header and one to a hundred rows");
     for (const TextRow& row : grid) {
         Require(row.size() == 9, "every row has nine cells");
         for (const std::string& cell : row) {
-            Require(!cell.empty() && !ShowsNonFiniteNumber(cell), "no cell is empty or shows inf or nan", cell);
+            Require(!cell.empty() && !ShowsNonFiniteNumber(cell),
+                    "no cell is empty or shows inf or nan", cell);
         }
     }
 }
@@ -78,10 +91,13 @@ void CheckOutcome(const DividerDesignOutcome& outcome, const DividerTabState& st
 bool QuickToDesign(const DividerChoices& choices) {
     const double n = SeriesByIndex(choices.series)->count - 1;
     switch (choices.mode) {
-        case DividerMode::NothingGiven: return 81 * n * n <= 50000;
+        case DividerMode::NothingGiven:
+            return 81 * n * n <= 50000;
         case DividerMode::R1Decade:
-        case DividerMode::R2Decade: return 9 * n * n <= 50000;
-        default: return true;
+        case DividerMode::R2Decade:
+            return 9 * n * n <= 50000;
+        default:
+            return true;
     }
 }
 

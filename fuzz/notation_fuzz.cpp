@@ -65,10 +65,14 @@ bool HasNotationShape(const Reading& r) {
     if (r.whole.size() > 1 && r.whole[0] == '0') return false;
     const std::size_t digits = r.whole.size();
     switch (r.fraction.size()) {
-        case 2: return digits == 1 || (r.whole == "10" && r.fraction == "00");
-        case 1: return digits == 2 || (r.whole == "100" && r.fraction == "0");
-        case 0: return digits >= 3;
-        default: return false;
+        case 2:
+            return digits == 1 || (r.whole == "10" && r.fraction == "00");
+        case 1:
+            return digits == 2 || (r.whole == "100" && r.fraction == "0");
+        case 0:
+            return digits >= 3;
+        default:
+            return false;
     }
 }
 
@@ -82,7 +86,8 @@ void CheckNumberText(const Notation& n, double y, const std::string& text) {
     Require(letter != std::string_view::npos, "the letter is one of the operation's", text);
     Require(HasNotationShape(r), "the digits around the letter have one of the notation's shapes",
             text);
-    if (std::fabs(y) <= n.limit) Require(text.size() <= 6, "up to the limit at most six characters", text);
+    if (std::fabs(y) <= n.limit)
+        Require(text.size() <= 6, "up to the limit at most six characters", text);
 
     const double unit = std::pow(1000.0, static_cast<double>(letter));
     const double lastPlace = unit / std::pow(10.0, static_cast<double>(r.fraction.size()));
@@ -93,7 +98,8 @@ void CheckNumberText(const Notation& n, double y, const std::string& text) {
     const bool truncated = r.fraction.empty() && r.whole.size() > 3;
     double tolerance = (truncated ? 1.0 : 0.56) * lastPlace + std::fabs(y) * 1e-15;
     if (letter == 0 && n.lowestRounding > tolerance) tolerance = n.lowestRounding;
-    Require(std::fabs(shown - std::fabs(y)) <= tolerance, "the text reads back within rounding", text);
+    Require(std::fabs(shown - std::fabs(y)) <= tolerance, "the text reads back within rounding",
+            text);
 }
 
 void Check(const Notation& n, double value) {
@@ -114,8 +120,8 @@ void Check(const Notation& n, double value) {
     }
     CheckNumberText(n, y, text);
     if (y > 0) {
-        Require(n.format(-value) == "-" + text.substr(1), "a negative value mirrors the positive one",
-                text);
+        Require(n.format(-value) == "-" + text.substr(1),
+                "a negative value mirrors the positive one", text);
     }
 }
 

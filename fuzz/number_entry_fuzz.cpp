@@ -43,7 +43,8 @@ void CheckConversion(std::string_view typed, const std::string& repaired, char s
         converted = ConvertNumber(repaired, separator);
     } catch (const NotANumber&) {
     }
-    Require(SameReading(value, converted), "the throwing conversion agrees with ParseNumber", typed);
+    Require(SameReading(value, converted), "the throwing conversion agrees with ParseNumber",
+            typed);
 
     if (!value) return;
     const std::string grammar = std::string(" +-0123456789eE") + separator;

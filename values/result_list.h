@@ -70,10 +70,10 @@ private:
         std::uint64_t order;  // position among the records offered since the list was emptied
     };
 
-    static bool Better(const Entry& a, const Entry& b) {
+    static constexpr auto Better = [](const Entry& a, const Entry& b) {
         if (a.record.AbsError != b.record.AbsError) return a.record.AbsError < b.record.AbsError;
         return a.order < b.order;
-    }
+    };
 
     // Arranges the full list as a heap with the worst record first.
     void MakeWorstFirst() {

@@ -2,7 +2,9 @@
 // typed into every field of every tab. After each action the window must still be one the user
 // can work with: enabled, no search text left in a status label, every grid at least a header
 // and a row with no "inf" or "nan" and no half-written row, every calculator showing a result
-// or its "Undefined" texts, and only the program's own messages shown.
+// or its "Undefined" texts, and only the program's own messages shown. Where an action changed
+// a result grid, and for every calculator, what the window shows must also be what the plain
+// computation makes of the fields the window shows now.
 //
 // A run is reproducible: it prints its seed, OHMIRA_MONKEY_SEED repeats it and
 // OHMIRA_MONKEY_ACTIONS sets its length.
@@ -12,7 +14,6 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
-
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -45,12 +46,13 @@ unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
 // What users type, paste or leave behind.
 std::vector<QString> HostileTexts() {
     std::vector<QString> texts{
-        "",       " ",      "   ",     "0",        "-0",      "+0,0",   "1.000,5", "1,000.5", "1e400",
-        "-1e400", "1e-400", "1e308",   "-1e308",   "1e-308",  "5e-324", "--5",     "+-5",     "∞",
-        "-∞",     "inf",    "nan",     "NaN",      "0x10",    "\t5",    " 5 ",     "4,7",     "4.7",
-        ",",      ".",      ",,",      "1,5",      "0,001",   "0.01",   "0.009",   "100",     "101",
-        "1e8",    "9.88",   "12",      "5",        "10",      "4k7",    "e5",      "1e",      "½",
-        "2,2",    "-12.5",  "1000000", "99999999", "0.0000001"};
+        "",         " ",        "   ",    "0",     "-0",     "+0,0",   "1.000,5", "1,000.5",
+        "1e400",    "-1e400",   "1e-400", "1e308", "-1e308", "1e-308", "5e-324",  "--5",
+        "+-5",      "∞",        "-∞",     "inf",   "nan",    "NaN",    "0x10",    "\t5",
+        " 5 ",      "4,7",      "4.7",    ",",     ".",      ",,",     "1,5",     "0,001",
+        "0.01",     "0.009",    "100",    "101",   "1e8",    "9.88",   "12",      "5",
+        "10",       "4k7",      "e5",     "1e",    "½",      "2,2",    "-12.5",   "1000000",
+        "99999999", "0.0000001"};
     texts.push_back(QString("Odpor 4,7 kΩ a napětí 12 V; viz tabulka 1.2, řádek 3. ").repeated(12));
     texts.push_back(QString(10000, '7'));
     texts.push_back("0," + QString(9998, '1'));
@@ -94,7 +96,8 @@ std::set<std::pair<std::string, std::string>> KnownMessages() {
                                           FaultText([] { return Huge * Huge; }),
                                           FaultText([] { return Zero / Zero; })};
     std::set<std::pair<std::string, std::string>> known;
-    for (const std::string& fault : faults) known.emplace("Ohmira", fault);  // an error no handler catches
+    for (const std::string& fault : faults)
+        known.emplace("Ohmira", fault);  // an error no handler catches
 
     const auto combinationMessage = [](std::string value, std::string fixed) {
         const CombinationReading reading =
@@ -107,8 +110,10 @@ std::set<std::pair<std::string, std::string>> KnownMessages() {
 
     known.emplace("Chyba", std::string(DividerNotANumberMessage));
     DividerTabState state;
-    const auto divisionByZero = RunDividerDesign({"10", "0", "", ""}, {0, DividerMode::NothingGiven, 1, 4}, '.', state);
-    const std::string faultStart = divisionByZero.message->substr(0, divisionByZero.message->size() - faults[0].size() - 1);
+    const auto divisionByZero =
+        RunDividerDesign({"10", "0", "", ""}, {0, DividerMode::NothingGiven, 1, 4}, '.', state);
+    const std::string faultStart =
+        divisionByZero.message->substr(0, divisionByZero.message->size() - faults[0].size() - 1);
     for (const std::string& fault : faults) known.emplace("Chyba", faultStart + fault + ".");
     for (const ExactFinding finding : {ExactFinding::NotFound, ExactFinding::NotPositive}) {
         state.exactFinding = finding;
@@ -135,11 +140,15 @@ bool IsWholeRow(const StringGrid& grid, int row) {
 // Whether a calculator's labels are those of its present fields and units, as the update computes
 // them; after a floating-point fault the labels keep older texts, so that case is not compared.
 bool ShowsPresentInputs(std::size_t index, const DividerCalculatorControls& group) {
-    const DividerCalcTexts texts{group.voltage->Text(), group.r1->Text(), group.r2->Text(), group.current->Text()};
-    const DividerCalcUnits units{group.r1Unit->ItemIndex(), group.r2Unit->ItemIndex(), group.currentUnit->ItemIndex()};
+    const DividerCalcTexts texts{group.voltage->Text(), group.r1->Text(), group.r2->Text(),
+                                 group.current->Text()};
+    const DividerCalcUnits units{group.r1Unit->ItemIndex(), group.r2Unit->ItemIndex(),
+                                 group.currentUnit->ItemIndex()};
     try {
-        const DividerCalcUpdate update = UpdateDividerCalc(DividerCalcGroups[index], texts, units, SystemDecimalSeparator());
-        return update.labels == DividerCalcLabels{group.voltageResult->Text(), group.currentResult->Text()};
+        const DividerCalcUpdate update =
+            UpdateDividerCalc(DividerCalcGroups[index], texts, units, SystemDecimalSeparator());
+        return update.labels ==
+               DividerCalcLabels{group.voltageResult->Text(), group.currentResult->Text()};
     } catch (const ArithmeticError&) {
         return true;
     }
@@ -148,7 +157,8 @@ bool ShowsPresentInputs(std::size_t index, const DividerCalculatorControls& grou
 TextGrid GridTexts(const StringGrid& grid) {
     TextGrid texts(grid.RowCount(), TextRow(grid.ColumnCount()));
     for (int row = 0; row < grid.RowCount(); ++row) {
-        for (int column = 0; column < grid.ColumnCount(); ++column) texts[row][column] = grid.Cell(column, row);
+        for (int column = 0; column < grid.ColumnCount(); ++column)
+            texts[row][column] = grid.Cell(column, row);
     }
     return texts;
 }
@@ -157,27 +167,34 @@ TextGrid GridTexts(const StringGrid& grid) {
 struct ResultGrids {
     TextGrid series, parallel, divider;
     explicit ResultGrids(const TForm1& form)
-        : series(GridTexts(*form.SGSeriove)), parallel(GridTexts(*form.SGParalelni)), divider(GridTexts(*form.SGDelic)) {}
+        : series(GridTexts(*form.SGSeriove)),
+          parallel(GridTexts(*form.SGParalelni)),
+          divider(GridTexts(*form.SGDelic)) {}
 };
 
 // Whether the combination grids show what a search of the tab's present fields shows.
 bool CombinationGridsMatchFields(const TForm1& form) {
     static CombinationLists lists;
-    const CombinationFields fields{form.EHodnota->Text(),          form.CBNasobitel->ItemIndex(), form.EHodnota2->Text(),
-                                   form.CBNasobitel2->ItemIndex(), form.CBRady->ItemIndex(),      form.CBKombinacePevny->isChecked()};
-    const CombinationOutcome outcome = RunCombinationSearch(fields, SystemDecimalSeparator(), lists);
+    const CombinationFields fields{form.EHodnota->Text(),    form.CBNasobitel->ItemIndex(),
+                                   form.EHodnota2->Text(),   form.CBNasobitel2->ItemIndex(),
+                                   form.CBRady->ItemIndex(), form.CBKombinacePevny->isChecked()};
+    const CombinationOutcome outcome =
+        RunCombinationSearch(fields, SystemDecimalSeparator(), lists);
     const auto* grids = std::get_if<CombinationGrids>(&outcome);
-    return grids != nullptr && grids->series == GridTexts(*form.SGSeriove) && grids->parallel == GridTexts(*form.SGParalelni);
+    return grids != nullptr && grids->series == GridTexts(*form.SGSeriove) &&
+           grids->parallel == GridTexts(*form.SGParalelni);
 }
 
 // Whether the divider grid shows what a design from the tab's present fields shows.
 bool DividerGridMatchesFields(const TForm1& form) {
     static DividerTabState state;
-    const DividerFieldTexts typed{form.EDelicUIN->Text(), form.EDelicUOUT->Text(), form.EDelicParametr->Text(),
-                                  form.EDelicIOUT->Text()};
-    const DividerChoices choices{form.CBDRady->ItemIndex(), DividerModeOf(form.CBDelicZadane->ItemIndex()),
-                                 form.CBDNasobitel->ItemIndex(), form.CBDParametrDekada->ItemIndex()};
-    const DividerDesignOutcome outcome = RunDividerDesign(typed, choices, SystemDecimalSeparator(), state);
+    const DividerFieldTexts typed{form.EDelicUIN->Text(), form.EDelicUOUT->Text(),
+                                  form.EDelicParametr->Text(), form.EDelicIOUT->Text()};
+    const DividerChoices choices{
+        form.CBDRady->ItemIndex(), DividerModeOf(form.CBDelicZadane->ItemIndex()),
+        form.CBDNasobitel->ItemIndex(), form.CBDParametrDekada->ItemIndex()};
+    const DividerDesignOutcome outcome =
+        RunDividerDesign(typed, choices, SystemDecimalSeparator(), state);
     return outcome.grid && *outcome.grid == GridTexts(*form.SGDelic);
 }
 
@@ -186,10 +203,10 @@ bool DividerGridMatchesFields(const TForm1& form) {
 class MonkeyTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void randomUseKeepsTheWindowUsable();
 
-private:
+  private:
     void Act();
     void TypeInto(EditField& field);
     void Pick(DropDownList& list);
@@ -249,7 +266,8 @@ void MonkeyTest::randomUseKeepsTheWindowUsable() {
 void MonkeyTest::Act() {
     enum Kind { TypeText, PressEnter, PickListItem, TickBox, PressButton, SwitchTab };
     static const std::vector<int> weights{45, 10, 20, 4, 8, 13};
-    const auto kind = static_cast<Kind>(std::discrete_distribution<int>(weights.begin(), weights.end())(random_));
+    const auto kind =
+        static_cast<Kind>(std::discrete_distribution<int>(weights.begin(), weights.end())(random_));
     const auto fields = Reachable<EditField>();
     const auto lists = Reachable<DropDownList>();
     const auto boxes = Reachable<QCheckBox>();
@@ -272,7 +290,8 @@ void MonkeyTest::Act() {
         lastActions_.push_back("click " + button->objectName());
         button->click();
     } else {
-        const int page = std::uniform_int_distribution<int>(0, form_->PageControl1->count() - 1)(random_);
+        const int page =
+            std::uniform_int_distribution<int>(0, form_->PageControl1->count() - 1)(random_);
         lastActions_.push_back(QString("tab %1").arg(page));
         form_->PageControl1->setCurrentIndex(page);
     }
@@ -281,12 +300,17 @@ void MonkeyTest::Act() {
 
 void MonkeyTest::TypeInto(EditField& field) {
     std::uniform_int_distribution<int> way(0, 9);
-    const QString text = way(random_) < 3 ? RandomNumberText(random_) : Choose(hostileTexts_);
+    const QString text = way(random_) < 5 ? RandomNumberText(random_) : Choose(hostileTexts_);
     // QTest types only ASCII key by key; other texts arrive as pasted.
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+    });
     const int how = ascii ? way(random_) : way(random_) % 8;
     lastActions_.push_back(QString("type into %1 (%2): \"%3\"")
-                               .arg(field.objectName(), how < 6 ? "replace" : how < 8 ? "append" : "keys",
+                               .arg(field.objectName(),
+                                    how < 6   ? "replace"
+                                    : how < 8 ? "append"
+                                              : "keys",
                                     text.left(40)));
     if (how < 6) {
         field.selectAll();
@@ -320,20 +344,24 @@ QString MonkeyTest::CheckWindow() {
     if (!form_->isEnabled()) return "the window is left disabled";
     for (const TextLabel* status : {form_->LblStatusPopis, form_->LblDStatusPopis}) {
         // Blank at start-up (ten spaces) and empty after a search; any other text is a stage's.
-        if (!status->text().trimmed().isEmpty()) return "a status label still shows " + status->text();
+        if (!status->text().trimmed().isEmpty())
+            return "a status label still shows " + status->text();
     }
     for (const StringGrid* grid : {form_->SGSeriove, form_->SGParalelni, form_->SGDelic}) {
         if (grid->RowCount() < 2) return grid->objectName() + " has fewer than two rows";
         for (int row = 1; row < grid->RowCount(); ++row) {
-            if (!IsWholeRow(*grid, row)) return QString("%1 shows a half-written row %2").arg(grid->objectName()).arg(row);
+            if (!IsWholeRow(*grid, row))
+                return QString("%1 shows a half-written row %2").arg(grid->objectName()).arg(row);
         }
     }
-    for (const StringGrid* grid : {form_->SGSeriove, form_->SGParalelni, form_->SGDelic, form_->SGRady}) {
+    for (const StringGrid* grid :
+         {form_->SGSeriove, form_->SGParalelni, form_->SGDelic, form_->SGRady}) {
         for (int row = 0; row < grid->RowCount(); ++row) {
             for (int column = 0; column < grid->ColumnCount(); ++column) {
                 const std::string cell = grid->Cell(column, row);
                 if (ShowsNonFiniteNumber(cell)) {
-                    return QString("%1 shows \"%2\"").arg(grid->objectName(), QString::fromStdString(cell));
+                    return QString("%1 shows \"%2\"")
+                        .arg(grid->objectName(), QString::fromStdString(cell));
                 }
             }
         }
@@ -347,7 +375,8 @@ QString MonkeyTest::CheckWindow() {
         const bool result = VoltageLabel.match(voltage).hasMatch() &&
                             (CurrentLabel.match(current).hasMatch() || current == " Undefined A");
         if (!undefined && !result) {
-            return QString("%1 shows \"%2\" and \"%3\"").arg(group.box->objectName(), voltage, current);
+            return QString("%1 shows \"%2\" and \"%3\"")
+                .arg(group.box->objectName(), voltage, current);
         }
         if (!ShowsPresentInputs(index, group)) {
             return QString("%1 shows \"%2\" and \"%3\", not the result of its fields")
@@ -360,7 +389,8 @@ QString MonkeyTest::CheckWindow() {
 // A grid that an action changed shows the whole result of the search of the present fields.
 QString MonkeyTest::CheckSearchResults(const ResultGrids& before) {
     const ResultGrids after(*form_);
-    if ((after.series != before.series || after.parallel != before.parallel) && !CombinationGridsMatchFields(*form_)) {
+    if ((after.series != before.series || after.parallel != before.parallel) &&
+        !CombinationGridsMatchFields(*form_)) {
         return "the combination grids do not show the search of the present fields";
     }
     if (after.divider != before.divider && !DividerGridMatchesFields(*form_)) {

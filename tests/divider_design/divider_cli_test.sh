@@ -64,20 +64,11 @@ expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."
 expect 1 "" -- divider --uin 10 --uout 5 --given R2 -1 k
 expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."
 
-# Nothing to compose: the label and the grid, then the message and status 1.
-output=$("$cli" divider --uin 5 --uout 10 --given R2 10 k --compose 2>/tmp/ohmira-divider-stderr.$$)
-status=$?
-[[ $status -eq 1 && $(head -1 <<<"$output") == "R1 nenalezen" && $(wc -l <<<"$output") -eq 62 \
-   && $(cat /tmp/ohmira-divider-stderr.$$) == "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace." ]] \
-    || { echo "FAILED: composing without an exact value"; failures=$((failures + 1)); }
-rm -f /tmp/ohmira-divider-stderr.$$
-
 # Usage errors.
 expect 2 "" -- divider --uin 12
 expect 2 "" -- divider --uin 12 --uout 5 --given R3 1 k
 expect 2 "" -- divider --uin 12 --uout 5 --given R1 1 G
 expect 2 "" -- divider --uin 12 --uout 5 --decade R2 9
 expect 2 "" -- divider --uin 12 --uout 5 --decade R2 8 --given R1 1 k
-expect 2 "" -- divider --uin 12 --uout 5 --compose
 expect 2 "" -- divider --uin 12 --uout 5 --series E7
 finish
