@@ -17,6 +17,16 @@ void PrintGrid(std::ostream& out, const TextGrid& grid) {
     }
 }
 
+const std::map<std::string, int> MultiplierIndexes{{"R", 0}, {"k", 1}, {"M", 2}};
+
+int MultiplierIndexOf(const std::string& option, const std::string& text) {
+    const auto multiplier = MultiplierIndexes.find(text);
+    if (multiplier == MultiplierIndexes.end()) {
+        throw CLI::ValidationError(option, "the multiplier must be R, k or M, not " + text);
+    }
+    return multiplier->second;
+}
+
 CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index, const std::string& help) {
     std::map<std::string, int> byName;
     for (std::size_t i = 0; i < SeriesNames.size(); ++i) byName.emplace(SeriesNames[i], static_cast<int>(i));

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,12 @@ struct CliContext {
 
 // Cells separated by one tab, one line per row, every text exactly as in the grid.
 void PrintGrid(std::ostream& out, const TextGrid& grid);
+
+// The item index 0..2 of an R/k/M multiplier list by the item's text.
+extern const std::map<std::string, int> MultiplierIndexes;
+
+// MultiplierIndexes of `text`; a usage error of `option` for any other text.
+int MultiplierIndexOf(const std::string& option, const std::string& text);
 
 // An option or positional that takes one of the six series names and yields its item index 0..5.
 CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index, const std::string& help);

@@ -10,28 +10,27 @@
 
 namespace {
 
-const std::map<std::string, int> MultiplierIndexes{{"R", 0}, {"k", 1}, {"M", 2}};
+// The known resistor comes as its text and its multiplier, as the second value field holds them.
+void SetKnownResistor(const std::vector<std::string>& known, CombinationFields& fields) {
+    if (known.empty()) return;
+    fields.knownResistor = true;
+    fields.fixedValue = known[0];
+    fields.fixedMultiplier = MultiplierIndexOf("--known", known[1]);
+}
 
-void PrintGrids(const CombinationGrids& grids) {
+}  // namespace
+
+void PrintCombinationOutcome(const CombinationOutcome& outcome) {
+    if (std::holds_alternative<CombinationSilentEnd>(outcome)) throw CliEndedSilently();
+    if (const auto* error = std::get_if<CombinationInputError>(&outcome)) {
+        throw CliErrorMessage(error->message);
+    }
+    const auto& grids = std::get<CombinationGrids>(outcome);
     std::cout << "Sériová kombinace\n";
     PrintGrid(std::cout, grids.series);
     std::cout << "Paralelní kombinace\n";
     PrintGrid(std::cout, grids.parallel);
 }
-
-// The known resistor comes as its text and its multiplier, as the second value field holds them.
-void SetKnownResistor(const std::vector<std::string>& known, CombinationFields& fields) {
-    if (known.empty()) return;
-    const auto multiplier = MultiplierIndexes.find(known[1]);
-    if (multiplier == MultiplierIndexes.end()) {
-        throw CLI::ValidationError("--known", "the multiplier must be R, k or M, not " + known[1]);
-    }
-    fields.knownResistor = true;
-    fields.fixedValue = known[0];
-    fields.fixedMultiplier = multiplier->second;
-}
-
-}  // namespace
 
 void AddCombineCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
@@ -54,11 +53,6 @@ void AddCombineCommand(CLI::App& app, CliContext& context) {
     command->callback([fields, known, &context] {
         SetKnownResistor(*known, *fields);
         CombinationLists lists;
-        const CombinationOutcome outcome =
-            RunCombinationSearch(*fields, context.DecimalSeparator(), lists);
-        if (std::holds_alternative<CombinationSilentEnd>(outcome)) throw CliEndedSilently();
-        if (const auto* error = std::get_if<CombinationInputError>(&outcome))
-            throw CliErrorMessage(error->message);
-        PrintGrids(std::get<CombinationGrids>(outcome));
+        PrintCombinationOutcome(RunCombinationSearch(*fields, context.DecimalSeparator(), lists));
     });
 }

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "combine_command.h"
 #include "divider_tab.h"
 
 namespace {
-
-const std::map<std::string, int> MultiplierIndexes{{"R", 0}, {"k", 1}, {"M", 2}};
 
 struct DividerArguments {
     DividerFieldTexts typed{"", "", "", "0"};  // IOUT starts as "0", as in the window
     DividerChoices choices;
     std::vector<std::string> given;   // R1|R2, the text, R|k|M
     std::vector<std::string> decade;  // R1|R2, the item index
+    bool compose = false;             // then "Sestav z kombinace"
 };
 
 // Which resistor an option fixes: its first value, R1 or R2.
@@ -34,12 +34,7 @@ void ApplyMode(DividerArguments& arguments) {
         arguments.choices.mode =
             FixesR1("--given", given[0]) ? DividerMode::R1Given : DividerMode::R2Given;
         arguments.typed.parameter = given[1];
-        const auto multiplier = MultiplierIndexes.find(given[2]);
-        if (multiplier == MultiplierIndexes.end()) {
-            throw CLI::ValidationError("--given",
-                                       "the multiplier must be R, k or M, not " + given[2]);
-        }
-        arguments.choices.multiplier = multiplier->second;
+        arguments.choices.multiplier = MultiplierIndexOf("--given", given[2]);
     }
     if (!arguments.decade.empty()) {
         const auto& decade = arguments.decade;
@@ -53,6 +48,21 @@ void ApplyMode(DividerArguments& arguments) {
     }
 }
 
+// What "Sestav z kombinace" hands to the combination tab, searched there with the tab's
+// start-up settings (E12, no known resistor), as `ohmira-cli combine` prints it.
+void Compose(const DividerTabState& tab, char separator) {
+    const auto composed = ComposeExactResistance(tab);
+    if (const auto* refusal = std::get_if<DividerInputError>(&composed)) {
+        throw CliErrorMessage(refusal->message);
+    }
+    const auto& values = std::get<ComposeValues>(composed);
+    CombinationFields fields;
+    fields.value = values.text;
+    fields.valueMultiplier = values.multiplier;
+    CombinationLists lists;
+    PrintCombinationOutcome(RunCombinationSearch(fields, separator, lists));
+}
+
 void RunDivider(DividerArguments& arguments, char separator) {
     ApplyMode(arguments);
     DividerTabState tab;
@@ -62,6 +72,7 @@ void RunDivider(DividerArguments& arguments, char separator) {
     if (outcome.message) throw CliErrorMessage(*outcome.message);
     if (outcome.exactLabel) std::cout << *outcome.exactLabel << '\n';
     PrintGrid(std::cout, *outcome.grid);
+    if (arguments.compose) Compose(tab, separator);
 }
 
 }  // namespace
@@ -93,6 +104,11 @@ void AddDividerCommand(CLI::App& app, CliContext& context) {
             ->type_name("R1|R2 INDEX")
             ->excludes(given);
     given->excludes(decade);
+    command
+        ->add_flag("--compose", arguments->compose,
+                   "Then build the exact resistor from two standard ones as \"Sestav z kombinace\" "
+                   "does, searched with the combination tab's start-up settings (E12)")
+        ->needs(given);
     command->callback(
         [arguments, &context] { RunDivider(*arguments, context.DecimalSeparator()); });
 }

@@ -64,7 +64,14 @@ expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."
 expect 1 "" -- divider --uin 10 --uout 5 --given R2 -1 k
 expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."
 
+# "Sestav z kombinace": the design, then exactly what `combine` prints for the composed value.
+design=$("$cli" divider --uin 12 --uout 5 --given R1 10 k)
+expect 0 "$design"$'\n'"$("$cli" combine 7.14286 k)" -- divider --uin 12 --uout 5 --given R1 10 k --compose
+expect 1 "$("$cli" divider --uin 12 --uout 5 --given R1 10 k --iout 1e9)" -- divider --uin 12 --uout 5 --given R1 10 k --compose --iout 1e9
+expect_stderr "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze."
+
 # Usage errors.
+expect 2 "" -- divider --uin 12 --uout 5 --compose
 expect 2 "" -- divider --uin 12
 expect 2 "" -- divider --uin 12 --uout 5 --given R3 1 k
 expect 2 "" -- divider --uin 12 --uout 5 --given R1 1 G

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int E6 = 0, E12 = 1;
+constexpr int E12 = 1;
 
 DividerChoices Choices(DividerMode mode, int multiplier = 1, int series = E12, int decade = 4) {
     return {series, mode, multiplier, decade};
