@@ -5,14 +5,19 @@
 #include <QIcon>
 #include <QScreen>
 #include <QUrl>
-
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "assets.h"
+#include "combination_grid.h"
+#include "divider_calc_update.h"
+#include "divider_grid.h"
 
 namespace {
 
@@ -50,15 +55,18 @@ QFont MakeFont(const FontSpec& spec) {
 // A control member of the window with its name.
 template <typename Control>
 struct Named {
-    Control* TForm1::* member;
+    Control* TForm1::*member;
     const char* name;
 };
 template <typename Control>
 Named(Control* TForm1::*, const char*) -> Named<Control>;
+// clang-format off
 #define NAMED(control) Named{&TForm1::control, #control}
+// clang-format on
 
-using ControlMember = std::variant<Named<TextLabel>, Named<EditField>, Named<DropDownList>, Named<QPushButton>,
-                                   Named<QCheckBox>, Named<StringGrid>, Named<LinkLabel>, Named<QSvgWidget>>;
+using ControlMember =
+    std::variant<Named<TextLabel>, Named<EditField>, Named<DropDownList>, Named<QPushButton>,
+                 Named<QCheckBox>, Named<StringGrid>, Named<LinkLabel>, Named<QSvgWidget>>;
 
 constexpr int NoTabStop = -1;
 
@@ -75,6 +83,9 @@ constexpr char SeriesItems[] = "E6|E12|E24|E48|E96|E192";
 constexpr char ResistanceUnits[] = "R|k|M";
 constexpr char CurrentUnits[] = "n|u|m|A";
 constexpr char TenSpaces[] = "          ";
+// The ninth item, empty, stands for the decade from 10 Mohm up.
+constexpr char DecadeItems[] =
+    "0R1 - 1R|1R - 10R|10R - 100R|100R - 1k|1k - 10k|10k - 100k|100k - 1M|1M - 10M|";
 
 const ControlRow CombinationControls[] = {
     {NAMED(Label2), {8, 4, 63, 18}, "Hodnota:", Arial16, NoTabStop},
@@ -113,8 +124,7 @@ const ControlRow DividerDesignControls[] = {
     {NAMED(CBDelicZadane), {80, 76, 113, 22}, "Nic|R1|R2|R1 dekáda|R2 dekáda", Arial11, 3},
     {NAMED(Label11), {8, 100, 24, 18}, "R1:", Arial16, NoTabStop},
     {NAMED(EDelicParametr), {80, 100, 113, 22}, "", Arial11, 4},
-    {NAMED(CBDParametrDekada), {80, 100, 113, 22},
-     "0R1 - 1R|1R - 10R|10R - 100R|100R - 1k|1k - 10k|10k - 100k|100k - 1M|1M - 10M|", Arial11, 10},
+    {NAMED(CBDParametrDekada), {80, 100, 113, 22}, DecadeItems, Arial11, 10},
     {NAMED(CBDNasobitel), {200, 100, 45, 22}, ResistanceUnits, Arial11, 5},
     {NAMED(LblDPresna), {259, 102, 24, 18}, "R1:", Arial16, NoTabStop},
     {NAMED(BtnDSestav), {392, 99, 125, 25}, "Sestav z kombinace", {"Arial", 11, true}, 7},
@@ -150,7 +160,7 @@ const PageRow Pages[] = {
 };
 
 struct GridRow {
-    StringGrid* TForm1::* grid;
+    StringGrid* TForm1::*grid;
     bool fixedHeaderRow;
     int columns;
     int rows;
@@ -165,42 +175,54 @@ const GridRow Grids[] = {
     {&TForm1::SGRady, false, 12, 1, 56, 20},
 };
 
-// One calculator group of the "Dělič výpočet" tab; every group has the same inner layout.
+// One calculator group of the "Dělič výpočet" tab; every group has the same inner layout. Its
+// captions are those of DividerCalcGroups, in the same order. A table row lists the controls
+// row by row as the group shows them.
 struct CalculatorRow {
     Named<QGroupBox> box;
     QPoint at;
-    const char* caption;
-    const char* voltageCaption;
     Named<EditField> voltage;
     Named<EditField> r1;
     Named<DropDownList> r1Unit;
     Named<EditField> r2;
     Named<DropDownList> r2Unit;
-    const char* currentCaption;
     Named<EditField> current;
     Named<DropDownList> currentUnit;
-    const char* voltageResultCaption;
     Named<TextLabel> voltageResult;
     int voltageResultWidth;
-    const char* currentResultCaption;
     Named<TextLabel> currentResult;
     int currentResultWidth;
 };
 
+// clang-format off
 const CalculatorRow Calculators[] = {
-    {NAMED(GroupBox1), {0, 8}, "Uin->Uout (Iout)", "UIN:", NAMED(EDelic2Uin1), NAMED(EDelic2R1_1),
-     NAMED(CBDelic2R1Nasobitel1), NAMED(EDelic2R2_1), NAMED(CBDelic2R2Nasobitel1), "IOUT:", NAMED(EDelic2IOUT1),
-     NAMED(CBDelic2IOUT1Nasobitel), "UOUT:", NAMED(LblDelic2Uout1), 117, "IIN:", NAMED(LblDelic2Iin1), 98},
-    {NAMED(GroupBox2), {264, 8}, "Uin->Uout (Iin)", "UIN:", NAMED(EDelic2Uin2), NAMED(EDelic2R1_2),
-     NAMED(CBDelic2R1Nasobitel2), NAMED(EDelic2R2_2), NAMED(CBDelic2R2Nasobitel2), "IIN:", NAMED(EDelic2Iin2),
-     NAMED(CBDelic2Iin2Nasobitel), "UOUT:", NAMED(LblDelic2Uout2), 117, "IOUT:", NAMED(LblDelic2Iout2), 109},
-    {NAMED(GroupBox3), {0, 184}, "Uout->Uin (Iout)", "UOUT:", NAMED(EDelic2Uout3), NAMED(EDelic2R1_3),
-     NAMED(CBDelic2R1Nasobitel3), NAMED(EDelic2R2_3), NAMED(CBDelic2R2Nasobitel3), "IOUT:", NAMED(EDelic2IOUT3),
-     NAMED(CBDelic2IOUT3Nasobitel), "UIN:", NAMED(LblDelic2Uin3), 106, "IIN:", NAMED(LblDelic2Iin3), 98},
-    {NAMED(GroupBox4), {264, 184}, "Uout -> Uin (Iin)", "UOUT:", NAMED(EDelic2Uout4), NAMED(EDelic2R1_4),
-     NAMED(CBDelic2R1Nasobitel4), NAMED(EDelic2R2_4), NAMED(CBDelic2R2Nasobitel4), "IIN:", NAMED(EDelic2Iin4),
-     NAMED(CBDelic2Iin4Nasobitel), "UIN:", NAMED(LblDelic2Uin4), 106, "IOUT:", NAMED(LblDelic2Iout4), 109},
+    {NAMED(GroupBox1), {0, 8},
+     NAMED(EDelic2Uin1),
+     NAMED(EDelic2R1_1), NAMED(CBDelic2R1Nasobitel1),
+     NAMED(EDelic2R2_1), NAMED(CBDelic2R2Nasobitel1),
+     NAMED(EDelic2IOUT1), NAMED(CBDelic2IOUT1Nasobitel),
+     NAMED(LblDelic2Uout1), 117, NAMED(LblDelic2Iin1), 98},
+    {NAMED(GroupBox2), {264, 8},
+     NAMED(EDelic2Uin2),
+     NAMED(EDelic2R1_2), NAMED(CBDelic2R1Nasobitel2),
+     NAMED(EDelic2R2_2), NAMED(CBDelic2R2Nasobitel2),
+     NAMED(EDelic2Iin2), NAMED(CBDelic2Iin2Nasobitel),
+     NAMED(LblDelic2Uout2), 117, NAMED(LblDelic2Iout2), 109},
+    {NAMED(GroupBox3), {0, 184},
+     NAMED(EDelic2Uout3),
+     NAMED(EDelic2R1_3), NAMED(CBDelic2R1Nasobitel3),
+     NAMED(EDelic2R2_3), NAMED(CBDelic2R2Nasobitel3),
+     NAMED(EDelic2IOUT3), NAMED(CBDelic2IOUT3Nasobitel),
+     NAMED(LblDelic2Uin3), 106, NAMED(LblDelic2Iin3), 98},
+    {NAMED(GroupBox4), {264, 184},
+     NAMED(EDelic2Uout4),
+     NAMED(EDelic2R1_4), NAMED(CBDelic2R1Nasobitel4),
+     NAMED(EDelic2R2_4), NAMED(CBDelic2R2Nasobitel4),
+     NAMED(EDelic2Iin4), NAMED(CBDelic2Iin4Nasobitel),
+     NAMED(LblDelic2Uin4), 106, NAMED(LblDelic2Iout4), 109},
 };
+// clang-format on
+static_assert(std::size(Calculators) == DividerCalcGroups.size());
 
 constexpr QSize CalculatorBoxSize{249, 169};
 constexpr int CaptionHeight = 18;
@@ -210,31 +232,20 @@ constexpr int ResultHeight = 19;
 namespace calculator_layout {
 constexpr QPoint VoltageCaption{8, 20}, R1Caption{8, 44}, R2Caption{8, 68}, CurrentCaption{8, 93};
 constexpr QPoint VoltageResultCaption{7, 120}, CurrentResultCaption{7, 143};
-constexpr QRect Voltage{80, 20, 113, 22}, R1{80, 44, 113, 22}, R2{80, 68, 113, 22}, Current{80, 92, 113, 22};
+constexpr QRect Voltage{80, 20, 113, 22}, R1{80, 44, 113, 22}, R2{80, 68, 113, 22},
+    Current{80, 92, 113, 22};
 constexpr QRect VoltageUnit{195, 22, 11, 18}, R1Unit{195, 43, 45, 22}, R2Unit{195, 67, 45, 22},
     CurrentUnit{195, 92, 45, 22};
 constexpr QPoint VoltageResult{80, 120}, CurrentResult{80, 144};
 }  // namespace calculator_layout
 
-struct HeaderColumn {
-    int width;
-    const char* text;
-};
-
-constexpr HeaderColumn CombinationHeader[] = {
-    {90, " Výsledek [Ohm]"}, {60, " R1 [Ohm]"}, {60, " R2 [Ohm]"}, {60, " Chyba [%]"}, {75, " Rozdíl [Ohm]"},
-};
-
-constexpr HeaderColumn DividerHeader[] = {
-    {85, "  UOUT korig [V]"}, {85, "  UIN korig [V]"}, {60, " R1 [Ohm]"},
-    {55, " R2 [Ohm]"},        {50, "  I1 [A]"},        {50, "  I2 [A]"},
-    {90, " Chyba UOUT [%]"},  {92, " Rozdíl UOUT [V]"}, {92, "  Rozdíl UIN [V]"},
-};
-
-void WriteHeader(StringGrid& grid, std::span<const HeaderColumn> columns) {
-    for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-        grid.SetColumnWidth(column, columns[column].width);
-        grid.SetCell(column, 0, columns[column].text);
+// Gives each column of a result grid its width (pixels) and its header text.
+template <std::size_t Columns>
+void WriteHeader(StringGrid& grid, const std::array<std::string_view, Columns>& texts,
+                 const std::array<int, Columns>& widths) {
+    for (std::size_t column = 0; column < Columns; ++column) {
+        grid.SetColumnWidth(static_cast<int>(column), widths[column]);
+        grid.SetCell(static_cast<int>(column), 0, texts[column]);
     }
 }
 
@@ -248,31 +259,19 @@ std::vector<std::string_view> SplitItems(std::string_view text) {
     }
 }
 
-void SetUp(TextLabel& label, const char* text) {
-    label.SetText(text);
-}
-void SetUp(LinkLabel& label, const char* text) {
-    label.setText(QString::fromUtf8(text));
-}
+void SetUp(TextLabel& label, const char* text) { label.SetText(text); }
+void SetUp(LinkLabel& label, const char* text) { label.setText(QString::fromUtf8(text)); }
 void SetUp(EditField&, const char*) {}
-void SetUp(DropDownList& list, const char* text) {
-    list.SetItems(SplitItems(text));
-}
-void SetUp(QPushButton& button, const char* text) {
-    button.setText(QString::fromUtf8(text));
-}
-void SetUp(QCheckBox& box, const char* text) {
-    box.setText(QString::fromUtf8(text));
-}
+void SetUp(DropDownList& list, const char* text) { list.SetItems(SplitItems(text)); }
+void SetUp(QPushButton& button, const char* text) { button.setText(QString::fromUtf8(text)); }
+void SetUp(QCheckBox& box, const char* text) { box.setText(QString::fromUtf8(text)); }
 void SetUp(StringGrid&, const char*) {}
-void SetUp(QSvgWidget& picture, const char* resource) {
-    picture.load(QString::fromUtf8(resource));
-}
+void SetUp(QSvgWidget& picture, const char* resource) { picture.load(QString::fromUtf8(resource)); }
 
 // Creates a control of the window in `parent` at `place` and stores it in its member.
 template <typename Control>
-Control* Create(TForm1& form, Named<Control> named, QWidget* parent, const QRect& place, const char* text,
-                const FontSpec& font) {
+Control* Create(TForm1& form, Named<Control> named, QWidget* parent, const QRect& place,
+                const char* text, const FontSpec& font) {
     auto* control = new Control(parent);
     control->setObjectName(named.name);
     if (font.face) control->setFont(MakeFont(font));
@@ -287,16 +286,19 @@ std::vector<QWidget*> InTabOrder(const TForm1& form, std::span<const ControlRow>
     std::vector<std::pair<int, QWidget*>> ordered;
     for (const ControlRow& row : rows) {
         if (row.tabOrder == NoTabStop) continue;
-        std::visit([&](auto named) { ordered.emplace_back(row.tabOrder, form.*named.member); }, row.control);
+        std::visit([&](auto named) { ordered.emplace_back(row.tabOrder, form.*named.member); },
+                   row.control);
     }
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<QWidget*> widgets;
     for (const auto& [order, widget] : ordered) widgets.push_back(widget);
     return widgets;
 }
 
 void ChainTabOrder(const std::vector<QWidget*>& widgets) {
-    for (std::size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    for (std::size_t i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
 
 }  // namespace
@@ -305,8 +307,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("Ohmira - v1.3");
     setWindowIcon(QIcon(ProgramIcon));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientSize);
     setFont(MakeFont(Arial11));
     CreateControls();
@@ -335,7 +338,9 @@ void TForm1::CreateControls() {
         // The calculator groups come first on their tab, as the window lists them.
         if (page == TSDelic2) CreateDividerCalculators();
         for (const ControlRow& row : pageRow.controls) {
-            std::visit([&](auto named) { Create(*this, named, page, row.place, row.text, row.font); }, row.control);
+            std::visit(
+                [&](auto named) { Create(*this, named, page, row.place, row.text, row.font); },
+                row.control);
         }
     }
     PageControl1->setCurrentWidget(TSKombinace);
@@ -356,19 +361,23 @@ void TForm1::CreateControls() {
 
 void TForm1::CreateDividerCalculators() {
     namespace at = calculator_layout;
-    const auto caption = [](QWidget* box, const QPoint& place, const char* text) {
+    const auto caption = [](QWidget* box, const QPoint& place, std::string_view text) {
         auto* label = new TextLabel(box);
         label->setFont(MakeFont(Arial16));
         label->setGeometry(QRect(place, QSize(0, CaptionHeight)));
         label->SetText(text);
     };
-    for (const CalculatorRow& row : Calculators) {
-        auto* box = new QGroupBox(QString::fromUtf8(row.caption), TSDelic2);
+    for (std::size_t i = 0; i < std::size(Calculators); ++i) {
+        const CalculatorRow& row = Calculators[i];
+        const DividerCalcGroup& texts = DividerCalcGroups[i];
+        auto* box = new QGroupBox(
+            QString::fromUtf8(texts.caption.data(), static_cast<qsizetype>(texts.caption.size())),
+            TSDelic2);
         box->setObjectName(row.box.name);
         box->setGeometry(QRect(row.at, CalculatorBoxSize));
         this->*row.box.member = box;
 
-        caption(box, at::VoltageCaption, row.voltageCaption);
+        caption(box, at::VoltageCaption, texts.givenVoltageCaption);
         Create(*this, row.voltage, box, at::Voltage, "", Arial11);
         caption(box, at::VoltageUnit.topLeft(), "V");
         caption(box, at::R1Caption, "R1:");
@@ -377,15 +386,17 @@ void TForm1::CreateDividerCalculators() {
         caption(box, at::R2Caption, "R2:");
         Create(*this, row.r2, box, at::R2, "", Arial11);
         Create(*this, row.r2Unit, box, at::R2Unit, ResistanceUnits, Arial11);
-        caption(box, at::CurrentCaption, row.currentCaption);
+        caption(box, at::CurrentCaption, texts.givenCurrentCaption);
         Create(*this, row.current, box, at::Current, "", Arial11);
         Create(*this, row.currentUnit, box, at::CurrentUnit, CurrentUnits, Arial11);
-        caption(box, at::VoltageResultCaption, row.voltageResultCaption);
-        Create(*this, row.voltageResult, box, QRect(at::VoltageResult, QSize(row.voltageResultWidth, ResultHeight)),
-               "", Arial16Bold);
-        caption(box, at::CurrentResultCaption, row.currentResultCaption);
-        Create(*this, row.currentResult, box, QRect(at::CurrentResult, QSize(row.currentResultWidth, ResultHeight)),
-               "", Arial16Bold);
+        caption(box, at::VoltageResultCaption, texts.shownVoltageCaption);
+        Create(*this, row.voltageResult, box,
+               QRect(at::VoltageResult, QSize(row.voltageResultWidth, ResultHeight)), "",
+               Arial16Bold);
+        caption(box, at::CurrentResultCaption, texts.shownCurrentCaption);
+        Create(*this, row.currentResult, box,
+               QRect(at::CurrentResult, QSize(row.currentResultWidth, ResultHeight)), "",
+               Arial16Bold);
     }
 }
 
@@ -393,9 +404,15 @@ std::array<DividerCalculatorControls, 4> TForm1::DividerCalculators() const {
     std::array<DividerCalculatorControls, 4> groups{};
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const CalculatorRow& row = Calculators[i];
-        groups[i] = {this->*row.box.member,         this->*row.voltage.member,     this->*row.r1.member,
-                     this->*row.r1Unit.member,      this->*row.r2.member,          this->*row.r2Unit.member,
-                     this->*row.current.member,     this->*row.currentUnit.member, this->*row.voltageResult.member,
+        groups[i] = {this->*row.box.member,
+                     this->*row.voltage.member,
+                     this->*row.r1.member,
+                     this->*row.r1Unit.member,
+                     this->*row.r2.member,
+                     this->*row.r2Unit.member,
+                     this->*row.current.member,
+                     this->*row.currentUnit.member,
+                     this->*row.voltageResult.member,
                      this->*row.currentResult.member};
     }
     return groups;
@@ -405,21 +422,23 @@ void TForm1::SetTabOrder() {
     for (const PageRow& page : Pages) ChainTabOrder(InTabOrder(*this, page.controls));
     std::vector<QWidget*> calculatorOrder;
     for (const DividerCalculatorControls& group : DividerCalculators()) {
-        calculatorOrder.insert(calculatorOrder.end(), {group.voltage, group.r1, group.r1Unit, group.r2, group.r2Unit,
-                                                       group.current, group.currentUnit});
+        calculatorOrder.insert(calculatorOrder.end(),
+                               {group.voltage, group.r1, group.r1Unit, group.r2, group.r2Unit,
+                                group.current, group.currentUnit});
     }
     ChainTabOrder(calculatorOrder);
 }
 
 void TForm1::BindEvents() {
-    // One connect per binding, in the order of the window's binding table (creation is the constructor's).
+    // One connect per binding, in the binding table's order; creation is the constructor's.
     Bind(BtnNajdiKombinaci, &QPushButton::clicked, &TForm1::BtnNajdiKombinaciClick);
     for (DropDownList* list : {CBRady, CBNasobitel, CBNasobitel2}) {
         Bind(list, &DropDownList::Changed, &TForm1::BtnNajdiKombinaciClick);
     }
     Bind(CBKombinacePevny, &QCheckBox::clicked, &TForm1::CBKombinacePevnyClick);
     for (EditField* field : {EHodnota, EHodnota2}) {
-        connect(field, &EditField::EnterPressed, this, [this] { RunHandler([this] { EHodnotaKeyPress('\r'); }); });
+        connect(field, &EditField::EnterPressed, this,
+                [this] { RunHandler([this] { EHodnotaKeyPress('\r'); }); });
     }
     // The Enter key and a new unit search the divider tab again, as a new series does.
     Bind(EDelicParametr, &EditField::EnterPressed, &TForm1::BtnDelicVypoctiClick);
@@ -428,7 +447,8 @@ void TForm1::BindEvents() {
     Bind(CBDRady, &DropDownList::Changed, &TForm1::BtnDelicVypoctiClick);
     Bind(CBDelicZadane, &DropDownList::Changed, &TForm1::CBDelicZadaneChange);
     Bind(BtnDSestav, &QPushButton::clicked, &TForm1::BtnDSestavClick);
-    const auto bindCalculator = [this](const DividerCalculatorControls& group, void (TForm1::*handler)()) {
+    const auto bindCalculator = [this](const DividerCalculatorControls& group,
+                                       void (TForm1::*handler)()) {
         for (EditField* field : {group.voltage, group.r1, group.r2, group.current}) {
             Bind(field, &EditField::Changed, handler);
         }
@@ -446,7 +466,8 @@ void TForm1::BindEvents() {
         SGRadyDrawCell(canvas, column, row, cell);
     });
     Bind(SGRady, &StringGrid::FocusLeft, &TForm1::SGRadyExit);
-    for (LinkLabel* link : {Label5, Label7, Label44, Label45}) Bind(link, &LinkLabel::Clicked, &TForm1::Label5Click);
+    for (LinkLabel* link : {Label5, Label7, Label44, Label45})
+        Bind(link, &LinkLabel::Clicked, &TForm1::Label5Click);
 }
 
 void TForm1::PlaceOnScreen() {
@@ -456,9 +477,9 @@ void TForm1::PlaceOnScreen() {
 }
 
 void TForm1::FormCreate() {
-    WriteHeader(*SGSeriove, CombinationHeader);
-    WriteHeader(*SGParalelni, CombinationHeader);
-    WriteHeader(*SGDelic, DividerHeader);
+    WriteHeader(*SGSeriove, CombinationGridHeaders, CombinationGridColumnWidths);
+    WriteHeader(*SGParalelni, CombinationGridHeaders, CombinationGridColumnWidths);
+    WriteHeader(*SGDelic, DividerGridHeaders, DividerGridColumnWidths);
 
     CBRady->SetItemIndex(1);
     CBNasobitel->SetItemIndex(1);
@@ -492,11 +513,9 @@ void TForm1::FormCreate() {
         group.currentUnit->SetItemIndex(1);
         group.r1Unit->SetItemIndex(1);
         group.r2Unit->SetItemIndex(1);
-        group.voltageResult->SetText("Undefined V");
-        group.currentResult->SetText("Undefined A");
+        group.voltageResult->SetText(UndefinedDividerCalcLabels.voltage);
+        group.currentResult->SetText(UndefinedDividerCalcLabels.current);
     }
 }
 
-void TForm1::Label5Click() {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebAddress)));
-}
+void TForm1::Label5Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebAddress))); }

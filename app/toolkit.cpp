@@ -208,12 +208,19 @@ void StringGrid::SetCell(int column, int row, std::string_view text) {
     cell->setText(ToQString(text));
 }
 
-void StringGrid::SetCells(const TextGrid& texts, int firstRow) {
-    for (std::size_t r = 0; r < texts.size(); ++r) {
-        for (std::size_t c = 0; c < texts[r].size(); ++c) {
-            SetCell(static_cast<int>(c), firstRow + static_cast<int>(r), texts[r][c]);
-        }
+void StringGrid::SetRow(int row, const TextRow& texts) {
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+        SetCell(static_cast<int>(column), row, texts[column]);
     }
+}
+
+void StringGrid::SetCells(const TextGrid& texts, int firstRow) {
+    for (std::size_t r = 0; r < texts.size(); ++r) SetRow(firstRow + static_cast<int>(r), texts[r]);
+}
+
+void StringGrid::SetRowsUnderHeader(const TextGrid& texts) {
+    SetRowCount(static_cast<int>(texts.size()));
+    for (std::size_t row = 1; row < texts.size(); ++row) SetRow(static_cast<int>(row), texts[row]);
 }
 
 GridRect StringGrid::Selection() const {

@@ -134,6 +134,9 @@ class StringGrid : public QTableWidget {
     void SetCell(int column, int row, std::string_view text);
     // Writes rows of texts starting at `firstRow`, each row from column 0.
     void SetCells(const TextGrid& texts, int firstRow);
+    // Shows the rows of `texts` after its first row, its header row, under the grid's header
+    // row, which keeps its own texts; the grid then has as many rows as `texts`.
+    void SetRowsUnderHeader(const TextGrid& texts);
     // The selected rectangle; while no cell is selected, the one last given to SetSelection.
     GridRect Selection() const;
     // Selects the cells of the rectangle; a rectangle outside the cells selects none.
@@ -153,6 +156,7 @@ class StringGrid : public QTableWidget {
 
   private:
     int ModelRow(int row) const;
+    void SetRow(int row, const TextRow& texts);
     QTableWidgetItem* HeaderItem(int column);
 
     bool fixedHeaderRow_ = true;

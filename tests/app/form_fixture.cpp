@@ -3,6 +3,8 @@
 #include <QTest>
 #include <utility>
 
+#include "number_entry.h"
+
 namespace {
 
 // The recorder goes in before the window exists, so that even FormCreate cannot show a box.
@@ -34,4 +36,36 @@ std::vector<ShownMessage> FormFixture::TakeMessages() { return std::exchange(sho
 void PickItem(DropDownList& list, int index) {
     list.setCurrentIndex(index);
     emit list.activated(index);
+}
+
+void Retype(EditField& field, const QString& text) {
+    field.setFocus();
+    field.selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(&field, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(&field, text);
+    }
+}
+
+std::string WithSeparator(const char* whole, const char* fraction) {
+    return std::string(whole) + SystemDecimalSeparator() + fraction;
+}
+
+TextRow RowOf(const StringGrid& grid, int row) {
+    TextRow cells;
+    for (int column = 0; column < grid.ColumnCount(); ++column)
+        cells.push_back(grid.Cell(column, row));
+    return cells;
+}
+
+TextGrid RowsOf(const StringGrid& grid) {
+    TextGrid rows;
+    for (int row = 0; row < grid.RowCount(); ++row) rows.push_back(RowOf(grid, row));
+    return rows;
+}
+
+BusyView BusyViewOf(const TForm1& form, const TextLabel& status) {
+    return {form.isEnabled(), status.Text(), form.PBVypocetPozice->Max(),
+            form.PBVypocetPozice->Position()};
 }

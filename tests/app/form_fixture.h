@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "main_window.h"
 #include "ohmira_application.h"
+#include "text_grid.h"
 #include "toolkit.h"
 
 // What every widget test of Ohmira needs: a fresh window per test, and the window's message
@@ -42,6 +44,30 @@ class FormFixture {
 
 // Selects item `index` of `list` as the user would, so that its Changed handlers run.
 void PickItem(DropDownList& list, int index);
+
+// Replaces the whole text of `field` as the user does: focus it, select everything, then type
+// `text`, or press Delete when `text` is empty.
+void Retype(EditField& field, const QString& text);
+
+// `whole`, the decimal separator of the system and `fraction`: "4,7" from "4" and "7" on a
+// comma system.
+std::string WithSeparator(const char* whole, const char* fraction);
+
+// The texts of one row of `grid`, column by column; row 0 is the header row.
+TextRow RowOf(const StringGrid& grid, int row);
+// Every row of `grid`, the header row first.
+TextGrid RowsOf(const StringGrid& grid);
+
+// What a search's busy state shows at one moment: whether the window takes input, the tab's
+// status text and the progress bar.
+struct BusyView {
+    bool enabled;
+    std::string status;
+    int barMax;
+    int barPosition;
+};
+// The busy state of `form` with `status`, the status label of the searching tab.
+BusyView BusyViewOf(const TForm1& form, const TextLabel& status);
 
 // The main function of a widget test: the test class runs under Ohmira's application object.
 #define OHMIRA_WIDGET_TEST_MAIN(TestClass)         \

@@ -63,6 +63,7 @@ class ToolkitTest : public QObject {
     void listTextFollowsTheSelection();
     void gridCountsItsHeaderRowAsRowZero();
     void gridKeepsItsHeaderRowAtOneRow();
+    void gridShowsResultRowsUnderItsOwnHeaderRow();
     void gridWithoutHeaderStartsWithData();
     void gridHeaderIsNotSelectable();
     void gridSelectsARectangleAndCopiesItAsTabSeparatedText();
@@ -174,6 +175,19 @@ void ToolkitTest::gridKeepsItsHeaderRowAtOneRow() {
     QCOMPARE(grid.RowCount(), 3);
     QCOMPARE(grid.Cell(2, 0), "2,0");
     QCOMPARE(grid.Cell(2, 2), "");
+}
+
+void ToolkitTest::gridShowsResultRowsUnderItsOwnHeaderRow() {
+    StringGrid grid;
+    FillNamed(grid, 2, 5);
+    grid.SetRowsUnderHeader({{"header", "row"}, {"a", "b"}, {"c", "d"}});
+    QCOMPARE(grid.RowCount(), 3);
+    QCOMPARE(grid.Cell(0, 0), "0,0");
+    QCOMPARE(grid.Cell(1, 1), "b");
+    QCOMPARE(grid.Cell(0, 2), "c");
+    grid.SetRowsUnderHeader({{"header", "row"}});
+    QCOMPARE(grid.RowCount(), 1);
+    QCOMPARE(grid.Cell(1, 0), "1,0");
 }
 
 void ToolkitTest::gridWithoutHeaderStartsWithData() {

@@ -17,35 +17,10 @@ namespace {
 constexpr int R = 0, k = 1, M = 2;
 constexpr int E12 = 1, E192 = 5;
 
-using Row = std::vector<std::string>;
+using Row = TextRow;
 
 const Row Header{" Výsledek [Ohm]", " R1 [Ohm]", " R2 [Ohm]", " Chyba [%]", " Rozdíl [Ohm]"};
 const Row NotAvailable{"NA", "NA", "NA", "NA", "NA"};
-
-Row RowOf(const StringGrid& grid, int row) {
-    Row cells;
-    for (int column = 0; column < grid.ColumnCount(); ++column)
-        cells.push_back(grid.Cell(column, row));
-    return cells;
-}
-
-std::vector<Row> RowsOf(const StringGrid& grid) {
-    std::vector<Row> rows;
-    for (int row = 0; row < grid.RowCount(); ++row) rows.push_back(RowOf(grid, row));
-    return rows;
-}
-
-// "4" separator "7" with the separator of the system.
-std::string WithSeparator(const char* whole, const char* fraction) {
-    return std::string(whole) + SystemDecimalSeparator() + fraction;
-}
-
-// Replaces the whole text as the user does: select everything, then type.
-void Retype(EditField& field, const QString& text) {
-    field.setFocus();
-    field.selectAll();
-    QTest::keyClicks(&field, text);
-}
 
 void ClickSearch(TForm1& form) { QTest::mouseClick(form.BtnNajdiKombinaci, Qt::LeftButton); }
 
@@ -302,17 +277,10 @@ class CombinationFormTest : public QObject {
         FormFixture fixture;
         TForm1& form = fixture.form;
         Retype(*form.EHodnota, "4.7");
-        struct Seen {
-            bool enabled;
-            std::string status;
-            int barMax, barPosition;
-        };
-        std::vector<Seen> seen;
+        std::vector<BusyView> seen;
         // Runs when the search lets pending events through, right after it shows its first stage.
-        QTimer::singleShot(0, &form, [&] {
-            seen.push_back({form.isEnabled(), form.LblStatusPopis->Text(),
-                            form.PBVypocetPozice->Max(), form.PBVypocetPozice->Position()});
-        });
+        QTimer::singleShot(0, &form,
+                           [&] { seen.push_back(BusyViewOf(form, *form.LblStatusPopis)); });
         form.BtnNajdiKombinaciClick();
         QCOMPARE(seen.size(), std::size_t{1});
         QVERIFY(!seen[0].enabled);
@@ -335,15 +303,10 @@ class CombinationFormTest : public QObject {
                 if (value > 0) throw std::runtime_error("Dělení nulou");
                 QVERIFY(!form.isEnabled());
             });
-        bool thrown = false;
-        try {
-            form.BtnNajdiKombinaciClick();
-        } catch (const std::runtime_error&) {
-            thrown = true;
-        }
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.BtnNajdiKombinaciClick());
         disconnect(failure);
-        QVERIFY(thrown);
         QVERIFY(form.isEnabled());
+        QCOMPARE(form.LblStatusPopis->Text(), "");
     }
 };
 

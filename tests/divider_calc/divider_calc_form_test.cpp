@@ -20,10 +20,7 @@ Labels LabelsOf(const DividerCalculatorControls& group) {
 
 QString TextOf(const EditField& field) { return QString::fromStdString(field.Text()); }
 
-// "4" separator "7" with the separator of the system, or with the one it does not use.
-QString WithSeparator(const char* whole, const char* fraction) {
-    return QString("%1%2%3").arg(whole).arg(QChar(SystemDecimalSeparator())).arg(fraction);
-}
+// "4" separator "7" with the separator that the system does not use.
 QString WithOtherSeparator(const char* whole, const char* fraction) {
     return QString("%1%2%3")
         .arg(whole)
@@ -40,16 +37,6 @@ void Fill(const DividerCalculatorControls& group, const QString& voltage, const 
     group.r2->SetText(r2.toStdString());
     group.current->SetText(current.toStdString());
     group.voltage->SetText(voltage.toStdString());
-}
-
-// Replaces the whole text as the user does: select everything, then type (or delete).
-void Retype(EditField& field, const QString& text) {
-    field.selectAll();
-    if (text.isEmpty()) {
-        QTest::keyClick(&field, Qt::Key_Backspace);
-    } else {
-        QTest::keyClicks(&field, text);
-    }
 }
 
 }  // namespace
@@ -69,7 +56,7 @@ private slots:
         const DividerCalculatorControls group = fixture.form.DividerCalculators()[3];
         Fill(group, "", "10", "10", "0");
         QTest::keyClicks(group.voltage, typed);
-        QCOMPARE(TextOf(*group.voltage), WithSeparator("1", "5"));
+        QCOMPARE(group.voltage->Text(), WithSeparator("1", "5"));
         QCOMPARE(LabelsOf(group), Labels(" 3.000 V", " Undefined A"));
     }
 
@@ -206,8 +193,8 @@ private slots:
 
         QTest::keyClicks(group.voltage, "9");
 
-        QCOMPARE(TextOf(*group.r1), WithSeparator("4", "7"));
-        QCOMPARE(TextOf(*group.r2), WithSeparator("2", "2"));
+        QCOMPARE(group.r1->Text(), WithSeparator("4", "7"));
+        QCOMPARE(group.r2->Text(), WithSeparator("2", "2"));
         QCOMPARE(r1Changes.count(), 1);
         QCOMPARE(r2Changes.count(), 1);
         QCOMPARE(currentChanges.count(), 0);
@@ -224,7 +211,7 @@ private slots:
         const auto shown = fixture.TakeMessages();
         QCOMPARE(shown.size(), std::size_t{1});
         QCOMPARE(QString::fromStdString(shown[0].text), QString("Dělení nulou"));
-        QCOMPARE(TextOf(*group.r2), WithSeparator("0", "0"));
+        QCOMPARE(group.r2->Text(), WithSeparator("0", "0"));
         QCOMPARE(TextOf(*group.current), QString("0"));
         QCOMPARE(LabelsOf(group), Labels("Undefined V", "Undefined A"));
     }

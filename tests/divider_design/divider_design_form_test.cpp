@@ -10,7 +10,6 @@
 
 #include "divider_grid.h"
 #include "form_fixture.h"
-#include "number_entry.h"
 
 namespace {
 
@@ -18,38 +17,9 @@ constexpr int E6 = 0;
 constexpr int R = 0, k = 1, M = 2;
 constexpr int Nic = 0, GivenR1 = 1, GivenR2 = 2, DecadeR1 = 3, DecadeR2 = 4;
 
-using Row = std::vector<std::string>;
-
-Row RowOf(const StringGrid& grid, int row) {
-    Row cells;
-    for (int column = 0; column < grid.ColumnCount(); ++column)
-        cells.push_back(grid.Cell(column, row));
-    return cells;
-}
-
-std::vector<Row> RowsOf(const StringGrid& grid) {
-    std::vector<Row> rows;
-    for (int row = 0; row < grid.RowCount(); ++row) rows.push_back(RowOf(grid, row));
-    return rows;
-}
+using Row = TextRow;
 
 const Row Header(DividerGridHeaders.begin(), DividerGridHeaders.end());
-
-// "12" separator "5" with the separator of the system.
-std::string WithSeparator(const char* whole, const char* fraction) {
-    return std::string(whole) + SystemDecimalSeparator() + fraction;
-}
-
-// Replaces the whole text as the user does: select everything, then type.
-void Retype(EditField& field, const QString& text) {
-    field.setFocus();
-    field.selectAll();
-    if (text.isEmpty()) {
-        QTest::keyClick(&field, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(&field, text);
-    }
-}
 
 void ClickSearch(TForm1& form) { QTest::mouseClick(form.BtnDelicVypocti, Qt::LeftButton); }
 
@@ -76,13 +46,6 @@ struct Shown {
 Shown ShownBy(const TForm1& form) {
     return {RowsOf(*form.SGDelic), form.LblDPresna->Text(), form.LblDPresna->isVisible()};
 }
-
-// The state of the window each time the design lets pending events through.
-struct Stage {
-    bool enabled;
-    std::string status;
-    int barMax, barPosition;
-};
 
 }  // namespace
 
@@ -276,6 +239,7 @@ class DividerDesignFormTest : public QObject {
         const std::vector<Row> combinations = RowsOf(*form.SGSeriove);
         QTest::keyClick(form.EDelicParametr, Qt::Key_Return);
         QCOMPARE(form.LblDPresna->Text(), "R2 =  7k14 Ohm");
+        QVERIFY2(form.EDelicParametr->hasFocus(), "the user goes on typing where he was");
         QCOMPARE(form.SGDelic->RowCount(), 16);
         QCOMPARE(RowsOf(*form.SGSeriove), combinations);
         QCOMPARE(form.PageControl1->currentWidget(), form.TSDelic);
@@ -403,11 +367,8 @@ class DividerDesignFormTest : public QObject {
         FormFixture fixture;
         TForm1& form = fixture.form;
         Enter(form, "10", "5", "0");
-        std::vector<Stage> stages;
-        const auto record = [&] {
-            stages.push_back({form.isEnabled(), form.LblDStatusPopis->Text(),
-                              form.PBVypocetPozice->Max(), form.PBVypocetPozice->Position()});
-        };
+        std::vector<BusyView> stages;
+        const auto record = [&] { stages.push_back(BusyViewOf(form, *form.LblDStatusPopis)); };
         // Runs when the design lets pending events through after its first stage text, and
         // arms itself again for the second.
         QTimer::singleShot(0, &form, [&] {
@@ -463,14 +424,8 @@ class DividerDesignFormTest : public QObject {
             connect(form.PBVypocetPozice, &QProgressBar::valueChanged, &form, [&](int value) {
                 if (value > 0 && !std::exchange(failed, true)) throw std::runtime_error("Selhání");
             });
-        bool thrown = false;
-        try {
-            form.BtnDelicVypoctiClick();
-        } catch (const std::runtime_error&) {
-            thrown = true;
-        }
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.BtnDelicVypoctiClick());
         disconnect(failure);
-        QVERIFY(thrown);
         QVERIFY(form.isEnabled());
         QCOMPARE(form.LblDStatusPopis->Text(), "");
     }
