@@ -27,28 +27,28 @@ constexpr char WebHost[] = "ohmira.example.org";
 
 constexpr QSize ClientSize{726, 452};
 
-struct FontSpec {
+struct FontStyle {
     const char* face;
     int pixels;
     bool bold = false;
     bool underline = false;
 };
 
-constexpr FontSpec Arial11{"Arial", 11};
-constexpr FontSpec Arial13{"Arial", 13};
-constexpr FontSpec Arial13Bold{"Arial", 13, true};
-constexpr FontSpec Arial16{"Arial", 16};
-constexpr FontSpec Arial16Bold{"Arial", 16, true};
-constexpr FontSpec SansSerif16{"MS Sans Serif", 16};
-constexpr FontSpec SansSerif16Bold{"MS Sans Serif", 16, true};
-constexpr FontSpec LinkFont{"Arial", 13, true, true};
-constexpr FontSpec NoFont{nullptr, 0};
+constexpr FontStyle Arial11{"Arial", 11};
+constexpr FontStyle Arial13{"Arial", 13};
+constexpr FontStyle Arial13Bold{"Arial", 13, true};
+constexpr FontStyle Arial16{"Arial", 16};
+constexpr FontStyle Arial16Bold{"Arial", 16, true};
+constexpr FontStyle SansSerif16{"MS Sans Serif", 16};
+constexpr FontStyle SansSerif16Bold{"MS Sans Serif", 16, true};
+constexpr FontStyle LinkFont{"Arial", 13, true, true};
+constexpr FontStyle NoFont{nullptr, 0};
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(spec.face);
-    font.setPixelSize(spec.pixels);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+QFont MakeFont(const FontStyle& style) {
+    QFont font(style.face);
+    font.setPixelSize(style.pixels);
+    font.setBold(style.bold);
+    font.setUnderline(style.underline);
     return font;
 }
 
@@ -75,7 +75,7 @@ struct ControlRow {
     ControlMember control;
     QRect place;
     const char* text;
-    FontSpec font;
+    FontStyle font;
     int tabOrder;
 };
 
@@ -271,7 +271,7 @@ void SetUp(QSvgWidget& picture, const char* resource) { picture.load(QString::fr
 // Creates a control of the window in `parent` at `place` and stores it in its member.
 template <typename Control>
 Control* Create(TForm1& form, Named<Control> named, QWidget* parent, const QRect& place,
-                const char* text, const FontSpec& font) {
+                const char* text, const FontStyle& font) {
     auto* control = new Control(parent);
     control->setObjectName(named.name);
     if (font.face) control->setFont(MakeFont(font));

@@ -87,7 +87,7 @@ void FindPairs(const CombinationInputs& inputs, CombinationLists& lists,
     const Window parallelWindow(inputs.wanted, 2 * inputs.limit);
     std::size_t position = 0;
     for (std::size_t decade = 0; decade < DecadeMultiplier.size(); ++decade) {
-        onDecade();
+        ReportOutsideFaultWatch(onDecade);
         for (; position < row.DecadeEnd(decade); ++position) {
             FindSeriesPartners(row, position, inputs, seriesWindow, lists.SeriesResults);
             if (position > 0)
@@ -101,7 +101,7 @@ void FindPartners(const CombinationInputs& inputs, double fixed, CombinationList
                   const std::function<void()>& onDecade) {
     const std::size_t last = inputs.series.count - 1;
     for (std::size_t d1 = 0; d1 < DecadeMultiplier.size(); ++d1) {
-        onDecade();
+        ReportOutsideFaultWatch(onDecade);
         for (std::size_t i = d1 == 0 ? 0 : 1; i <= last; ++i) {
             const double a = inputs.series[i] * DecadeMultiplier[d1];
             TestAndStore(a + fixed, a, fixed, inputs.wanted, inputs.limit, lists.SeriesResults);

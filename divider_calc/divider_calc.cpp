@@ -4,13 +4,6 @@
 
 namespace {
 
-// Passing the arguments through an empty asm statement after the guard exists makes every
-// formula depend on that point, so the optimiser cannot start the arithmetic before the guard
-// has cleared the fault flags.
-void HoldUntilWatched(const FloatingPointFaultGuard&, double& a, double& b, double& c, double& d) {
-    asm volatile("" : "+m"(a), "+m"(b), "+m"(c), "+m"(d));
-}
-
 DividerCalcResult Checked(const FloatingPointFaultGuard& guard, const DividerCalcResult& result) {
     guard.Check(result);
     return result;
@@ -20,7 +13,7 @@ DividerCalcResult Checked(const FloatingPointFaultGuard& guard, const DividerCal
 
 DividerCalcResult UinToUoutByIout(double uin, double r1, double r2, double iout) {
     const FloatingPointFaultGuard guard;
-    HoldUntilWatched(guard, uin, r1, r2, iout);
+    guard.Watch(uin, r1, r2, iout);
     const double uout = uin - (uin + r2 * iout) * r1 / (r1 + r2);
     const double iin = uout / r2 + iout;
     return Checked(guard, {uout, iin, true});
@@ -28,7 +21,7 @@ DividerCalcResult UinToUoutByIout(double uin, double r1, double r2, double iout)
 
 DividerCalcResult UinToUoutByIin(double uin, double r1, double r2, double iin) {
     const FloatingPointFaultGuard guard;
-    HoldUntilWatched(guard, uin, r1, r2, iin);
+    guard.Watch(uin, r1, r2, iin);
     if (iin == 0) {
         const double unloaded = uin * r2 / (r1 + r2);
         return Checked(guard, {unloaded, 0, false});
@@ -40,7 +33,7 @@ DividerCalcResult UinToUoutByIin(double uin, double r1, double r2, double iin) {
 
 DividerCalcResult UoutToUinByIout(double uout, double r1, double r2, double iout) {
     const FloatingPointFaultGuard guard;
-    HoldUntilWatched(guard, uout, r1, r2, iout);
+    guard.Watch(uout, r1, r2, iout);
     const double uin = iout * r1 + (r1 + r2) * uout / r2;
     const double iin = uout / r2 + iout;
     return Checked(guard, {uin, iin, true});
@@ -48,7 +41,7 @@ DividerCalcResult UoutToUinByIout(double uout, double r1, double r2, double iout
 
 DividerCalcResult UoutToUinByIin(double uout, double r1, double r2, double iin) {
     const FloatingPointFaultGuard guard;
-    HoldUntilWatched(guard, uout, r1, r2, iin);
+    guard.Watch(uout, r1, r2, iin);
     if (iin == 0) {
         const double unloaded = (r1 + r2) * uout / r2;
         return Checked(guard, {unloaded, 0, false});

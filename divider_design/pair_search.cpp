@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
+
+#include "floating_point.h"
 
 namespace {
 
@@ -59,14 +60,9 @@ struct RowRatings {
     }
 }
 
-// Runs a progress event without letting its floating-point flags (the window paints in it)
-// count as faults of the search around it.
+// Runs a progress event, if there is one, outside the search's watch for faults.
 void Report(const std::function<void()>& event) {
-    if (!event) return;
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    event();
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    if (event) ReportOutsideFaultWatch(event);
 }
 
 std::size_t CheckedDecade(int decade) {

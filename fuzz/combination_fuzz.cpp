@@ -58,17 +58,6 @@ void CheckReading(const CombinationFields& fields, char separator,
     Require(std::isfinite(inputs.limit) && inputs.limit > 0, "the limit is a positive fraction");
 }
 
-void CheckGrid(const TextGrid& grid) {
-    Require(grid.size() >= 2 && grid.size() <= 11, "a grid shows the header and one to ten rows");
-    for (const TextRow& row : grid) {
-        Require(row.size() == 5, "every row has five cells");
-        for (const std::string& cell : row) {
-            Require(!cell.empty() && !ShowsNonFiniteNumber(cell),
-                    "no cell is empty or shows inf or nan", cell);
-        }
-    }
-}
-
 // The enumeration visits about (9 n)^2 / 2 pairs; the larger series take too long per input
 // to explore anything under the sanitizers, and their reading is fuzzed all the same.
 bool QuickToSearch(int series) { return series <= 2; }
@@ -92,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CombinationLists lists;  // allocated once, as the window does
     const CombinationOutcome outcome = RunCombinationSearch(fields, separator, lists);
     if (const auto* grids = std::get_if<CombinationGrids>(&outcome)) {
-        CheckGrid(grids->series);
-        CheckGrid(grids->parallel);
+        RequireShownGrid(grids->series, 5, 10);
+        RequireShownGrid(grids->parallel, 5, 10);
     }
     return 0;
 }

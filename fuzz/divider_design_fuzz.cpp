@@ -74,16 +74,7 @@ void CheckOutcome(const DividerDesignOutcome& outcome, const DividerTabState& st
                 *outcome.exactLabel);
     }
     if (!outcome.grid) return;
-    const TextGrid& grid = *outcome.grid;
-    Require(grid.size() >= 2 && grid.size() <= 101,
-            "the grid shows the header and one to a hundred rows");
-    for (const TextRow& row : grid) {
-        Require(row.size() == 9, "every row has nine cells");
-        for (const std::string& cell : row) {
-            Require(!cell.empty() && !ShowsNonFiniteNumber(cell),
-                    "no cell is empty or shows inf or nan", cell);
-        }
-    }
+    RequireShownGrid(*outcome.grid, 9, 100);
 }
 
 // Pairs that one design tries; the large series in the modes that pair two searched resistors

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "shown_text.h"
+#include "text_grid.h"
+
 // What the fuzz targets share: bounded inputs and a property check that stops the run.
 
 // Typed texts are cut to this length: a longer text reaches no new code, it only slows a run.
@@ -40,4 +43,18 @@ inline void Require(bool holds, const char* property, std::string_view detail = 
     if (holds) return;
     std::fprintf(stderr, "\nProperty does not hold: %s\n  %s\n", property, Escaped(detail).c_str());
     std::abort();
+}
+
+// A result grid as the window shows it: the header and from one to `maxRows` rows of `columns`
+// cells, none of them empty or showing a printed infinity or not-a-number.
+inline void RequireShownGrid(const TextGrid& grid, std::size_t columns, std::size_t maxRows) {
+    Require(grid.size() >= 2 && grid.size() <= maxRows + 1,
+            "the grid shows the header and at least one row, and no more than it may");
+    for (const TextRow& row : grid) {
+        Require(row.size() == columns, "every row has the grid's cells");
+        for (const std::string& cell : row) {
+            Require(!cell.empty() && !ShowsNonFiniteNumber(cell),
+                    "no cell is empty or shows inf or nan", cell);
+        }
+    }
 }

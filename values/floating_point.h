@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfenv>
 #include <stdexcept>
 
 // Floating-point faults are errors, not special values: a division by zero, an invalid
@@ -16,6 +17,13 @@ class FloatingPointFaultGuard {
 public:
     FloatingPointFaultGuard();
 
+    // Makes the arithmetic on these inputs start only after construction, so that an optimising
+    // compiler cannot begin it before the flags are cleared.
+    template <typename... Inputs>
+    void Watch(Inputs&... inputs) const {
+        (Launder(inputs), ...);
+    }
+
     // Throws ArithmeticError if a fault was raised since construction. The results passed in
     // are made to exist before the flags are read, so that an optimising compiler cannot move
     // the arithmetic that produced them past the check.
@@ -26,6 +34,10 @@ public:
     }
 
 private:
+    template <typename T>
+    static void Launder(T& value) {
+        asm volatile("" : "+m"(value));
+    }
     template <typename T>
     static void Materialize(const T& value) {
         asm volatile("" : : "m"(value) : "memory");
@@ -40,4 +52,14 @@ auto CheckedArithmetic(Compute&& compute) {
     const auto result = compute();
     guard.Check(result);
     return result;
+}
+
+// Runs `report`, a progress report that may paint the window in the middle of a computation,
+// so that the flags its own arithmetic raises are not taken for faults of the computation.
+template <typename Report>
+void ReportOutsideFaultWatch(Report&& report) {
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    report();
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
 }

@@ -18,9 +18,8 @@ $header
 expect 0 "$known_above_wanted" -- combine 1 k --known 4700 R
 expect 0 "$known_above_wanted" -- --decimal-separator , combine 1,0 k --known 4.7 k --series E12
 
-known_equal_to_wanted="Sériová kombinace
-$header
-"$' 4k70\t 0R00\t 4k70\t0.000\t 0R00
+# 4.7 k alone, then with each small resistor in series: the best series rows for 4.7 k in E12.
+series_of_4k70=$' 4k70\t 0R00\t 4k70\t0.000\t 0R00
  4k70\t 0R10\t 4k70\t0.002\t 0R10
  4k70\t 0R12\t 4k70\t0.003\t 0R12
  4k70\t 0R15\t 4k70\t0.003\t 0R15
@@ -29,7 +28,11 @@ $header
  4k70\t 0R27\t 4k70\t0.006\t 0R27
  4k70\t 0R33\t 4k70\t0.007\t 0R33
  4k70\t 0R39\t 4k70\t0.008\t 0R39
- 4k70\t 0R47\t 4k70\t0.010\t 0R47'"
+ 4k70\t 0R47\t 4k70\t0.010\t 0R47'
+
+known_equal_to_wanted="Sériová kombinace
+$header
+$series_of_4k70
 Paralelní kombinace
 $header
 $none"
@@ -37,16 +40,7 @@ expect 0 "$known_equal_to_wanted" -- --decimal-separator . combine 4,7 k --known
 
 expect 0 "Sériová kombinace
 $header
-"$' 4k70\t 0R00\t 4k70\t0.000\t 0R00
- 4k70\t 0R10\t 4k70\t0.002\t 0R10
- 4k70\t 0R12\t 4k70\t0.003\t 0R12
- 4k70\t 0R15\t 4k70\t0.003\t 0R15
- 4k70\t 0R18\t 4k70\t0.004\t 0R18
- 4k70\t 0R22\t 4k70\t0.005\t 0R22
- 4k70\t 0R27\t 4k70\t0.006\t 0R27
- 4k70\t 0R33\t 4k70\t0.007\t 0R33
- 4k70\t 0R39\t 4k70\t0.008\t 0R39
- 4k70\t 0R47\t 4k70\t0.010\t 0R47'"
+$series_of_4k70
 Paralelní kombinace
 $header
 "$' 4k70\t 4k70\t 82M0\t-0.006\t-0R27

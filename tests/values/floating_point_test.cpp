@@ -41,6 +41,13 @@ TEST(FloatingPointFaultGuard, ChecksAWholeLoopOnceAtItsEnd) {
     EXPECT_THROW(guard.Check(sum), ArithmeticError);
 }
 
+TEST(FloatingPointFaultGuard, IgnoresFaultsOfAProgressReportInTheMiddle) {
+    const FloatingPointFaultGuard guard;
+    double result = 0;
+    ReportOutsideFaultWatch([&] { result = Opaque(1.0) / Opaque(0.0); });
+    EXPECT_NO_THROW(guard.Check(result));
+}
+
 TEST(FloatingPointFaultGuard, NamesTheFaultInCzech) {
     try {
         CheckedArithmetic([] { return Opaque(1.0) / Opaque(0.0); });
