@@ -5,7 +5,9 @@
 #include "number_entry.h"
 #include "series.h"
 
-char CliContext::DecimalSeparator() const { return decimalSeparator.value_or(SystemDecimalSeparator()); }
+char CliContext::DecimalSeparator() const {
+    return decimalSeparator.value_or(SystemDecimalSeparator());
+}
 
 void PrintGrid(std::ostream& out, const TextGrid& grid) {
     for (const TextRow& row : grid) {
@@ -27,8 +29,10 @@ int MultiplierIndexOf(const std::string& option, const std::string& text) {
     return multiplier->second;
 }
 
-CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index, const std::string& help) {
+CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,
+                             const std::string& help) {
     std::map<std::string, int> byName;
-    for (std::size_t i = 0; i < SeriesNames.size(); ++i) byName.emplace(SeriesNames[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < SeriesNames.size(); ++i)
+        byName.emplace(SeriesNames[i], static_cast<int>(i));
     return command.add_option(name, index, help)->transform(CLI::CheckedTransformer(byName));
 }

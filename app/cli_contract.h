@@ -1,7 +1,6 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -17,7 +16,7 @@ enum class ExitStatus { Success = 0, ErrorMessage = 1, Usage = 2, EndedSilently 
 
 // The window would show this text in its error box; the command prints it and exits with 1.
 class CliErrorMessage : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -40,4 +39,5 @@ extern const std::map<std::string, int> MultiplierIndexes;
 int MultiplierIndexOf(const std::string& option, const std::string& text);
 
 // An option or positional that takes one of the six series names and yields its item index 0..5.
-CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index, const std::string& help);
+CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,
+                             const std::string& help);

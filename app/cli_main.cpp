@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     CliContext context;
     app.add_option_function<char>(
-           "--decimal-separator", [&context](char separator) { context.decimalSeparator = separator; },
+           "--decimal-separator",
+           [&context](char separator) { context.decimalSeparator = separator; },
            "Decimal separator of typed numbers (default: the system's)")
         ->type_name("C");
     app.fallthrough();

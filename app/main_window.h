@@ -7,7 +7,6 @@
 #include <QSvgWidget>
 #include <QTabWidget>
 #include <QWidget>
-
 #include <array>
 
 #include "combination_search.h"
@@ -33,7 +32,7 @@ struct DividerCalculatorControls {
 class TForm1 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // Window
@@ -170,7 +169,7 @@ public:
     void SGRadyDrawCell(QPainter& canvas, int column, int row, const QRect& cell);
     void SGRadyExit();
 
-private:
+  private:
     void CreateControls();
     void CreateDividerCalculators();
     void SetTabOrder();
@@ -180,6 +179,7 @@ private:
     // Connects `signal` of `sender` to `handler`, reporting any error that escapes it.
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+        connect(sender, signal, this,
+                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
     }
 };

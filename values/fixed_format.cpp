@@ -6,8 +6,8 @@
 std::string FormatFixed(double value, int decimals, int width) {
     // Enough for the largest double with its 309 integer digits and any sensible decimals.
     std::array<char, 400> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, decimals);
     std::string text(buffer.data(), error == std::errc{} ? end : buffer.data());
     if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
     return text;

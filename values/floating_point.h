@@ -7,14 +7,14 @@
 // operation or an overflow becomes an ArithmeticError; underflow and inexact results pass.
 
 class ArithmeticError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Watches for faults from its construction on. The hardware flags are sticky, so a whole
 // search can run at full speed and be checked once at its end.
 class FloatingPointFaultGuard {
-public:
+  public:
     FloatingPointFaultGuard();
 
     // Makes the arithmetic on these inputs start only after construction, so that an optimising
@@ -33,7 +33,7 @@ public:
         ThrowOnFault();
     }
 
-private:
+  private:
     template <typename T>
     static void Launder(T& value) {
         asm volatile("" : "+m"(value));

@@ -16,13 +16,17 @@ const std::map<std::string, Formatter> Quantities{
 }  // namespace
 
 void AddFormatCommand(CLI::App& app, CliContext&) {
-    auto* command = app.add_subcommand("format", "Print values in engineering notation (4k70, 12u3, 47m5)");
+    auto* command =
+        app.add_subcommand("format", "Print values in engineering notation (4k70, 12u3, 47m5)");
     auto quantity = std::make_shared<std::string>();
     auto values = std::make_shared<std::vector<std::string>>();
-    command->add_option("quantity", *quantity, "resistance (ohms), current (amperes) or voltage (volts)")
+    command
+        ->add_option("quantity", *quantity,
+                     "resistance (ohms), current (amperes) or voltage (volts)")
         ->required()
         ->check(CLI::IsMember(Quantities));
-    command->add_option("values", *values, "plain numbers with a full stop, such as 4.7e-9 or -1500")
+    command
+        ->add_option("values", *values, "plain numbers with a full stop, such as 4.7e-9 or -1500")
         ->required()
         ->allow_extra_args();
     command->callback([quantity, values] {

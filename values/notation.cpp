@@ -32,9 +32,9 @@ constexpr long double Nano = 1e-9L;
 
 constexpr std::array ResistanceRanges{Range{1e6L, 'M', 1e6L, Micro, Milli},
                                       Range{1e3L, 'k', 1e3L, Milli, 1}, Range{0, 'R', 1, 1, 1e3L}};
-constexpr std::array CurrentRanges{
-    Range{1e9L, 'A', 1e9L, Nano, Micro}, Range{1e6L, 'm', 1e6L, Micro, Milli},
-    Range{1e3L, 'u', 1e3L, Milli, 1}, Range{0, 'n', 1, 1, 1e3L}};
+constexpr std::array CurrentRanges{Range{1e9L, 'A', 1e9L, Nano, Micro},
+                                   Range{1e6L, 'm', 1e6L, Micro, Milli},
+                                   Range{1e3L, 'u', 1e3L, Milli, 1}, Range{0, 'n', 1, 1, 1e3L}};
 constexpr std::array VoltageRanges{Range{1e6L, 'V', 1e6L, Micro, Milli},
                                    Range{1e3L, 'm', 1e3L, Milli, 1}, Range{0, 'u', 1, 1, 1e3L}};
 
@@ -60,8 +60,8 @@ Parts Split(long double y, const Range& range, LowestRange lowest) {
     if (lowest == LowestRange::WholeUnits) return {static_cast<std::int64_t>(y + 0.5L), 0};
     const auto whole = static_cast<std::int64_t>(y);
     const long double halfThousandth = 0.0005;  // the nearest double, as always used here
-    return {whole, static_cast<std::int64_t>((y - static_cast<long double>(whole) + halfThousandth) *
-                                             range.perThousand)};
+    return {whole, static_cast<std::int64_t>(
+                       (y - static_cast<long double>(whole) + halfThousandth) * range.perThousand)};
 }
 
 int DecimalDigits(std::int64_t value) {

@@ -59,7 +59,8 @@ char SystemDecimalSeparator() {
     const locale_t environment = newlocale(LC_NUMERIC_MASK, "", locale_t{});
     if (environment == locale_t{}) return '.';
     const char* radix = nl_langinfo_l(RADIXCHAR, environment);
-    const char separator = (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : '.';
+    const char separator =
+        (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : '.';
     freelocale(environment);
     return separator;
 }

@@ -23,7 +23,7 @@ std::optional<double> ParseNumber(std::string_view text, char separator);
 
 // Thrown by ConvertNumber for a text that ParseNumber rejects.
 class NotANumber : public std::runtime_error {
-public:
+  public:
     NotANumber() : std::runtime_error("not a number") {}
 };
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 // A list of accepted search results of fixed capacity, allocated once for the life of its owner.
-// Records are ordered ascending by their `AbsError`; records with equal `AbsError` keep the order in
-// which they were offered. When the list is full it keeps the best records: a new record takes the
-// place of the worst one kept if it is strictly better, so a search that accepts more records than
-// fit still ends with the best ones, and a search that accepts no more than fit keeps them all.
+// Records are ordered ascending by their `AbsError`; records with equal `AbsError` keep the order
+// in which they were offered. When the list is full it keeps the best records: a new record takes
+// the place of the worst one kept if it is strictly better, so a search that accepts more records
+// than fit still ends with the best ones, and a search that accepts no more than fit keeps them
+// all.
 template <typename Record>
 class ResultList {
-public:
+  public:
     explicit ResultList(std::size_t capacity) : entries_(capacity), scratch_(capacity) {}
 
     std::size_t Capacity() const { return entries_.size(); }
@@ -57,14 +58,15 @@ public:
             for (std::size_t left = 0; left < count_; left += 2 * width) {
                 const std::size_t middle = std::min(left + width, count_);
                 const std::size_t right = std::min(left + 2 * width, count_);
-                std::merge(from + left, from + middle, from + middle, from + right, to + left, Better);
+                std::merge(from + left, from + middle, from + middle, from + right, to + left,
+                           Better);
             }
             std::swap(from, to);
         }
         if (from != entries_.data()) std::copy(from, from + count_, entries_.data());
     }
 
-private:
+  private:
     struct Entry {
         Record record;
         std::uint64_t order;  // position among the records offered since the list was emptied

@@ -2,6 +2,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<double, 8> E6{0, 100, 150, 220, 330, 470, 680, SeriesSentinel};
 
 constexpr std::array<double, 14> E12{0,   100, 120, 150, 180, 220, 270,
@@ -37,6 +38,7 @@ constexpr std::array<double, 194> E192{
     619, 626, 634, 642, 649, 657, 665, 673, 681, 690, 698, 706, 715, 723, 732, 741, 750,
     759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856, 866, 876, 887, 898, 909, 920,
     931, 942, 953, 965, 976, 988, SeriesSentinel};
+// clang-format on
 
 template <std::size_t Size>
 constexpr SeriesTable TableOf(const std::array<double, Size>& elements) {
@@ -49,13 +51,20 @@ SeriesTable CurrentSeries;
 
 std::optional<SeriesTable> SeriesByIndex(std::int32_t itemIndex) {
     switch (itemIndex) {
-        case 0: return TableOf(E6);
-        case 1: return TableOf(E12);
-        case 2: return TableOf(E24);
-        case 3: return TableOf(E48);
-        case 4: return TableOf(E96);
-        case 5: return TableOf(E192);
-        default: return std::nullopt;
+        case 0:
+            return TableOf(E6);
+        case 1:
+            return TableOf(E12);
+        case 2:
+            return TableOf(E24);
+        case 3:
+            return TableOf(E48);
+        case 4:
+            return TableOf(E96);
+        case 5:
+            return TableOf(E192);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -23,7 +23,8 @@ struct SeriesTable {
     std::span<const double> Values() const { return {table + 1, count - 1}; }
 };
 
-inline constexpr std::array<std::string_view, 6> SeriesNames{"E6", "E12", "E24", "E48", "E96", "E192"};
+inline constexpr std::array<std::string_view, 6> SeriesNames{"E6",  "E12", "E24",
+                                                             "E48", "E96", "E192"};
 
 // The series of a series list's item index 0..5, or nothing for any other index.
 std::optional<SeriesTable> SeriesByIndex(std::int32_t itemIndex);

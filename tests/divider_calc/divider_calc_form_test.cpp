@@ -2,7 +2,6 @@
 // Runs under a full-stop and a comma locale; the window reads the separator from the system.
 #include <QSignalSpy>
 #include <QTest>
-
 #include <string>
 #include <utility>
 
@@ -44,7 +43,7 @@ void Fill(const DividerCalculatorControls& group, const QString& voltage, const 
 class DividerCalcFormTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void typingASeparatorRepairsItAtOnce_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("full stop") << "1.5";
@@ -81,8 +80,10 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<Labels>("before");
         QTest::addColumn<Labels>("after");
-        QTest::newRow("group 1") << 0 << Labels(" 4.500 V", " 550u A") << Labels(" 5.000 V", " 500u A");
-        QTest::newRow("group 2") << 1 << Labels(" 9.000 V", "-800u A") << Labels(" 5.000 V", " Undefined A");
+        QTest::newRow("group 1") << 0 << Labels(" 4.500 V", " 550u A")
+                                 << Labels(" 5.000 V", " 500u A");
+        QTest::newRow("group 2") << 1 << Labels(" 9.000 V", "-800u A")
+                                 << Labels(" 5.000 V", " Undefined A");
     }
     void clearingTheCurrentShowsZero() {
         QFETCH(int, index);
@@ -139,11 +140,21 @@ private slots:
         QTest::addColumn<QString>("voltage");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("error");
-        QTest::newRow("group 1") << 0 << "10" << "0" << "Neplatná početní operace";
-        QTest::newRow("group 2 with Iin") << 1 << "10" << "100" << "Dělení nulou";
-        QTest::newRow("group 3") << 2 << "4" << "0" << "Dělení nulou";
-        QTest::newRow("group 4 with Iin") << 3 << "4" << "550" << "Dělení nulou";
-        QTest::newRow("group 4 without Iin") << 3 << "4" << "0" << "Dělení nulou";
+        QTest::newRow("group 1") << 0 << "10"
+                                 << "0"
+                                 << "Neplatná početní operace";
+        QTest::newRow("group 2 with Iin") << 1 << "10"
+                                          << "100"
+                                          << "Dělení nulou";
+        QTest::newRow("group 3") << 2 << "4"
+                                 << "0"
+                                 << "Dělení nulou";
+        QTest::newRow("group 4 with Iin") << 3 << "4"
+                                          << "550"
+                                          << "Dělení nulou";
+        QTest::newRow("group 4 without Iin") << 3 << "4"
+                                             << "0"
+                                             << "Dělení nulou";
     }
     void r2ZeroReportsTheErrorAndKeepsTheLabels() {
         QFETCH(int, index);

@@ -32,17 +32,34 @@ TEST(DividerCalcOperations, ComputeTheLoadedDivider) {
     const ResultCase cases[] = {
         {"1: unloaded", UinToUoutByIout, {10, 10e3, 10e3, 0}, 5, 0.5e-3, true},
         {"1: load 100 uA", UinToUoutByIout, {10, 10e3, 10e3, 100 * Micro}, 4.5, 0.55e-3, true},
-        {"1: a load beyond the divider gives a negative Uout", UinToUoutByIout, {10, 10e3, 10e3, 2 * Milli}, -5,
-         1.5e-3, true},
+        {"1: a load beyond the divider gives a negative Uout",
+         UinToUoutByIout,
+         {10, 10e3, 10e3, 2 * Milli},
+         -5,
+         1.5e-3,
+         true},
         {"1: R1 = 0 passes Uin", UinToUoutByIout, {10, 0, 10e3, 100 * Micro}, 10, 1.1e-3, true},
-        {"1: 4.7 k over 2.2 k", UinToUoutByIout, {12, 4.7e3, 2.2e3, 0}, 3.8260869565217384, 3.8260869565217384 / 2.2e3,
+        {"1: 4.7 k over 2.2 k",
+         UinToUoutByIout,
+         {12, 4.7e3, 2.2e3, 0},
+         3.8260869565217384,
+         3.8260869565217384 / 2.2e3,
          true},
         {"2: Iin given", UinToUoutByIin, {10, 10e3, 10e3, 550 * Micro}, 4.5, 0.1e-3, true},
-        {"2: Iin smaller than Uout / R2 gives a negative Iout", UinToUoutByIin, {10, 10e3, 10e3, 100 * Micro}, 9,
-         -0.8e-3, true},
+        {"2: Iin smaller than Uout / R2 gives a negative Iout",
+         UinToUoutByIin,
+         {10, 10e3, 10e3, 100 * Micro},
+         9,
+         -0.8e-3,
+         true},
         {"2: zero Iin is the unloaded divider", UinToUoutByIin, {10, 10e3, 10e3, 0}, 5, 0, false},
         {"2: zero Iin and R2 = 0 is no fault", UinToUoutByIin, {10, 10e3, 0, 0}, 0, 0, false},
-        {"2: negative zero Iin counts as zero", UinToUoutByIin, {10, 10e3, 10e3, -0.0}, 5, 0, false},
+        {"2: negative zero Iin counts as zero",
+         UinToUoutByIin,
+         {10, 10e3, 10e3, -0.0},
+         5,
+         0,
+         false},
         {"3: load 100 uA", UoutToUinByIout, {4.5, 10e3, 10e3, 100 * Micro}, 10, 0.55e-3, true},
         {"3: unloaded", UoutToUinByIout, {5, 10e3, 10e3, 0}, 10, 0.5e-3, true},
         {"4: Iin given", UoutToUinByIin, {4.5, 10e3, 10e3, 550 * Micro}, 10, 0.1e-3, true},
@@ -60,8 +77,8 @@ TEST(DividerCalcOperations, ComputeTheLoadedDivider) {
 }
 
 // Each row's arguments make the written grouping give a different double than an algebraically
-// equal one (another order of the division, or the loaded-divider form R2 (Uin - R1 Iout) / (R1 + R2));
-// the expected values were worked out separately in IEEE double arithmetic.
+// equal one (another order of the division, or the loaded-divider form R2 (Uin - R1 Iout) / (R1 +
+// R2)); the expected values were worked out separately in IEEE double arithmetic.
 TEST(DividerCalcOperations, EvaluateTheFormulasInTheirGroupingAndOrder) {
     struct ExactCase {
         const char* name;
@@ -71,11 +88,21 @@ TEST(DividerCalcOperations, EvaluateTheFormulasInTheirGroupingAndOrder) {
         double current;
     };
     const ExactCase cases[] = {
-        {"1", UinToUoutByIout, {1.1, 1000, 1500, 0.0015000000000000002}, -0.24, 0.0013400000000000003},
-        {"2, Iin given", UinToUoutByIin, {1.1, 1000, 1000, 0.0005500000000000001}, 0.5499999999999999,
+        {"1",
+         UinToUoutByIout,
+         {1.1, 1000, 1500, 0.0015000000000000002},
+         -0.24,
+         0.0013400000000000003},
+        {"2, Iin given",
+         UinToUoutByIin,
+         {1.1, 1000, 1000, 0.0005500000000000001},
+         0.5499999999999999,
          2.168404344971009e-19},
         {"2, unloaded", UinToUoutByIin, {1.1, 1000, 1500, 0}, 0.6600000000000001, 0},
-        {"3", UoutToUinByIout, {1.1, 1000, 2200, 0.00010000000000000002}, 1.7000000000000004,
+        {"3",
+         UoutToUinByIout,
+         {1.1, 1000, 2200, 0.00010000000000000002},
+         1.7000000000000004,
          0.0006000000000000001},
         {"4, Iin given", UoutToUinByIin, {1.1, 1000, 1000, 3.3e-05}, 1.133, -0.001067},
         {"4, unloaded", UoutToUinByIin, {1.1, 1000, 2200, 0}, 1.6000000000000003, 0},

@@ -9,7 +9,8 @@
 #include "floating_point.h"
 
 void PrintTo(const DividerCalcTexts& texts, std::ostream* out) {
-    *out << '"' << texts.voltage << "\" \"" << texts.r1 << "\" \"" << texts.r2 << "\" \"" << texts.current << '"';
+    *out << '"' << texts.voltage << "\" \"" << texts.r1 << "\" \"" << texts.r2 << "\" \""
+         << texts.current << '"';
 }
 
 void PrintTo(const DividerCalcLabels& labels, std::ostream* out) {
@@ -35,12 +36,14 @@ struct UpdateCase {
 };
 
 void ExpectUpdate(const UpdateCase& c) {
-    const DividerCalcUpdate update = UpdateDividerCalc(DividerCalcGroups[c.group - 1], c.typed, c.units, c.separator);
+    const DividerCalcUpdate update =
+        UpdateDividerCalc(DividerCalcGroups[c.group - 1], c.typed, c.units, c.separator);
     EXPECT_EQ(update.repaired, c.repaired) << c.name;
     EXPECT_EQ(update.labels, c.labels) << c.name;
 }
 
 TEST(UpdateDividerCalc, ShowsTheResultsOfEachGroup) {
+    // clang-format off
     const UpdateCase cases[] = {
         {"1: unloaded", 1, {"10", "10", "10", "0"}, {k, k, u}, ',', {{"10", "10", "10", "0"}}, {" 5.000 V", " 500u A"}},
         {"1: load 100 uA", 1, {"10", "10", "10", "100"}, {k, k, u}, ',', {{"10", "10", "10", "100"}},
@@ -76,10 +79,12 @@ TEST(UpdateDividerCalc, ShowsTheResultsOfEachGroup) {
         {"1: a current above 1000 A is Inf", 1, {"1000000", "1", "1", "0"}, {R, R, u}, '.',
          {{"1000000", "1", "1", "0"}}, {" 500000.000 V", "Inf A"}},
     };
+    // clang-format on
     for (const auto& c : cases) ExpectUpdate(c);
 }
 
 TEST(UpdateDividerCalc, ScalesEachFieldByItsOwnUnit) {
+    // clang-format off
     const UpdateCase cases[] = {
         {"R2 in M", 1, {"10", "10", "10", "0"}, {k, M, u}, '.', {{"10", "10", "10", "0"}}, {" 9.990 V", " 999n A"}},
         {"R1 in R", 1, {"10", "10000", "10", "0"}, {R, k, u}, '.', {{"10", "10000", "10", "0"}},
@@ -91,10 +96,12 @@ TEST(UpdateDividerCalc, ScalesEachFieldByItsOwnUnit) {
         {"nothing selected is the base unit", 1, {"10", "10000", "10000", "100000"}, {None, None, None}, '.',
          {{"10", "10000", "10000", "100000"}}, {" 4.500 V", " 550u A"}},
     };
+    // clang-format on
     for (const auto& c : cases) ExpectUpdate(c);
 }
 
 TEST(UpdateDividerCalc, RepairsSeparatorsAndTheEmptyCurrentBeforeConverting) {
+    // clang-format off
     const UpdateCase cases[] = {
         {"full stops on a comma system", 1, {"12.0", "4.7", "2.2", "0.0"}, {k, k, u}, ',',
          {{"12,0", "4,7", "2,2", "0,0"}}, {" 3.826 V", " 1m74 A"}},
@@ -109,10 +116,12 @@ TEST(UpdateDividerCalc, RepairsSeparatorsAndTheEmptyCurrentBeforeConverting) {
         {"an empty current becomes 0 in group 2", 2, {"10", "10", "10", ""}, {k, k, u}, ',',
          {{"10", "10", "10", "0"}}, {" 5.000 V", " Undefined A"}},
     };
+    // clang-format on
     for (const auto& c : cases) ExpectUpdate(c);
 }
 
 TEST(UpdateDividerCalc, ShowsUndefinedForTextsThatAreNotNumbers) {
+    // clang-format off
     const UpdateCase cases[] = {
         {"letters", 1, {"10", "abc", "10", "0"}, {k, k, u}, ',', {{"10", "abc", "10", "0"}}, Undefined},
         {"a unit typed into the field", 1, {"10", "4k7", "10", "0"}, {k, k, u}, ',', {{"10", "4k7", "10", "0"}},
@@ -129,16 +138,19 @@ TEST(UpdateDividerCalc, ShowsUndefinedForTextsThatAreNotNumbers) {
          {{"10", "1e305", "10", "0"}}, Undefined},
         {"a sign alone", 1, {"-", "10", "10", "0"}, {k, k, u}, ',', {{"-", "10", "10", "0"}}, Undefined},
     };
+    // clang-format on
     for (const auto& c : cases) ExpectUpdate(c);
 }
 
 TEST(UpdateDividerCalc, WritesNoFieldWhileARequiredFieldIsEmpty) {
+    // clang-format off
     const UpdateCase cases[] = {
         {"empty voltage", 1, {"", "4.7", "10", ""}, {k, k, u}, ',', std::nullopt, Undefined},
         {"empty R1", 2, {"10", "", "2.2", ""}, {k, k, u}, ',', std::nullopt, Undefined},
         {"empty R2", 3, {"4.5", "10", "", "1.5"}, {k, k, u}, ',', std::nullopt, Undefined},
         {"empty R2 with R2 = 0 elsewhere", 4, {"4.5", "0", "", "0"}, {k, k, u}, '.', std::nullopt, Undefined},
     };
+    // clang-format on
     for (const auto& c : cases) ExpectUpdate(c);
 }
 
@@ -149,6 +161,7 @@ TEST(UpdateDividerCalc, LetsAnArithmeticErrorThroughAfterRepairing) {
         DividerCalcTexts typed;
         DividerCalcTexts repaired;
     };
+    // clang-format off
     const FaultCase cases[] = {
         {"1: R2 = 0", 1, {"10", "10", "0", ""}, {"10", "10", "0", "0"}},
         {"2: R2 = 0 with Iin given", 2, {"10", "10", "0.0", "100"}, {"10", "10", "0,0", "100"}},
@@ -156,12 +169,14 @@ TEST(UpdateDividerCalc, LetsAnArithmeticErrorThroughAfterRepairing) {
         {"4: R2 = 0", 4, {"5", "10", "0", "0"}, {"5", "10", "0", "0"}},
         {"1: R1 + R2 = 0", 1, {"10", "-1", "1", "0"}, {"10", "-1", "1", "0"}},
     };
+    // clang-format on
     const DividerCalcUnits units{k, k, u};
     for (const auto& c : cases) {
         const DividerCalcGroup& group = DividerCalcGroups[c.group - 1];
         const auto repaired = RepairDividerCalcTexts(c.typed, ',');
         EXPECT_EQ(repaired, c.repaired) << c.name;
-        EXPECT_THROW(DividerCalcLabelsFor(group, c.repaired, units, ','), ArithmeticError) << c.name;
+        EXPECT_THROW(DividerCalcLabelsFor(group, c.repaired, units, ','), ArithmeticError)
+            << c.name;
         EXPECT_THROW(UpdateDividerCalc(group, c.typed, units, ','), ArithmeticError) << c.name;
     }
 }
@@ -170,13 +185,17 @@ TEST(UpdateDividerCalc, LetsAnArithmeticErrorThroughAfterRepairing) {
 // the chain ends only because repaired texts repair to themselves.
 TEST(RepairDividerCalcTexts, GivesRepairedTextsBackUnchanged) {
     const DividerCalcTexts typed[] = {
-        {"1.5", "4,7", "2.2", ""}, {"1.000,5", ".", ",", " "}, {"-0", "abc", "1e3", "0,"}, {" ", " ", " ", "."},
+        {"1.5", "4,7", "2.2", ""},
+        {"1.000,5", ".", ",", " "},
+        {"-0", "abc", "1e3", "0,"},
+        {" ", " ", " ", "."},
     };
     for (const char separator : {',', '.'}) {
         for (const auto& texts : typed) {
             const auto once = RepairDividerCalcTexts(texts, separator);
             ASSERT_TRUE(once.has_value());
-            EXPECT_EQ(RepairDividerCalcTexts(*once, separator), once) << texts.voltage << " with " << separator;
+            EXPECT_EQ(RepairDividerCalcTexts(*once, separator), once)
+                << texts.voltage << " with " << separator;
         }
     }
 }

@@ -16,22 +16,31 @@ struct Example {
 
 TEST(FormatResistance, WorkedExamples) {
     const Example examples[] = {
-        {0, " 0R00"},           {0.47, " 0R47"},      {4.7, " 4R70"},       {5.9996, " 6R00"},
-        {47, " 47R0"},          {123.456, " 124R"},   {470, " 470R"},       {999.4, " 999R"},
-        {999.45, " 1000R"},     {999.9999, " 1000R"}, {1000, " 1k00"},      {4700, " 4k70"},
-        {4744.9, " 4k75"},      {9999.4, " 10k00"},   {10000, " 10k0"},     {12345, " 12k4"},
-        {99950, " 100k0"},      {470000, " 470k"},    {999999.4, " 1000k"}, {1500000, " 1M50"},
-        {100000000, " 100M"},   {100000001, "Inf"},   {-0.47, "-0R47"},     {-1500, "-1k50"},
-        {-200000000, "-200M"},  {-1e9, "-1000M"},     {-0.0, " 0R00"},
+        {0, " 0R00"},          {0.47, " 0R47"},      {4.7, " 4R70"},       {5.9996, " 6R00"},
+        {47, " 47R0"},         {123.456, " 124R"},   {470, " 470R"},       {999.4, " 999R"},
+        {999.45, " 1000R"},    {999.9999, " 1000R"}, {1000, " 1k00"},      {4700, " 4k70"},
+        {4744.9, " 4k75"},     {9999.4, " 10k00"},   {10000, " 10k0"},     {12345, " 12k4"},
+        {99950, " 100k0"},     {470000, " 470k"},    {999999.4, " 1000k"}, {1500000, " 1M50"},
+        {100000000, " 100M"},  {100000001, "Inf"},   {-0.47, "-0R47"},     {-1500, "-1k50"},
+        {-200000000, "-200M"}, {-1e9, "-1000M"},     {-0.0, " 0R00"},
     };
     for (const auto& e : examples) EXPECT_EQ(FormatResistance(e.value), e.text) << e.value;
 }
 
 TEST(FormatCurrent, WorkedExamples) {
     const Example examples[] = {
-        {0, " 0n00"},     {1e-10, " 0n10"},    {4.7e-9, " 4n70"}, {4.7e-7, " 470n"},
-        {4.7e-6, " 4u70"}, {1.234e-5, " 12u3"}, {0.0999, " 99m9"}, {1.5, " 1A50"},
-        {999.9, " 1000A"}, {1000, " 1000A"},    {1000.1, "Inf"},   {-0.0015, "-1m50"},
+        {0, " 0n00"},
+        {1e-10, " 0n10"},
+        {4.7e-9, " 4n70"},
+        {4.7e-7, " 470n"},
+        {4.7e-6, " 4u70"},
+        {1.234e-5, " 12u3"},
+        {0.0999, " 99m9"},
+        {1.5, " 1A50"},
+        {999.9, " 1000A"},
+        {1000, " 1000A"},
+        {1000.1, "Inf"},
+        {-0.0015, "-1m50"},
         // An exact rounding tie: extended precision gives 0n30 where double precision gives 0n31.
         {3.045e-10, " 0n30"},
     };
@@ -40,10 +49,10 @@ TEST(FormatCurrent, WorkedExamples) {
 
 TEST(FormatVoltage, WorkedExamples) {
     const Example examples[] = {
-        {0, " 0u00"},        {4.9e-7, " 0u00"},  {5e-7, " 1u00"},   {5.25e-6, " 5u00"},
-        {4.7e-5, " 47u0"},   {0.0009995, " 1000u"}, {0.0015, " 1m50"}, {0.0475, " 47m5"},
-        {0.47, " 470m"},     {4.7, " 4V70"},     {12, " 12V0"},     {1000, " 1000V"},
-        {1000.5, "Inf"},     {-0.25, "-250m"},   {-5e-6, "-5u00"},  {-2562.14, "-2562V"},
+        {0, " 0u00"},      {4.9e-7, " 0u00"},     {5e-7, " 1u00"},   {5.25e-6, " 5u00"},
+        {4.7e-5, " 47u0"}, {0.0009995, " 1000u"}, {0.0015, " 1m50"}, {0.0475, " 47m5"},
+        {0.47, " 470m"},   {4.7, " 4V70"},        {12, " 12V0"},     {1000, " 1000V"},
+        {1000.5, "Inf"},   {-0.25, "-250m"},      {-5e-6, "-5u00"},  {-2562.14, "-2562V"},
     };
     for (const auto& e : examples) EXPECT_EQ(FormatVoltage(e.value), e.text) << e.value;
 }
@@ -59,7 +68,8 @@ TEST(Notation, ValuesOutsideTheFiniteRangeGetShortTexts) {
         EXPECT_EQ(format(std::numeric_limits<double>::lowest()), "-Inf");
         EXPECT_EQ(format(std::numeric_limits<double>::denorm_min()).substr(0, 2), " 0");
     }
-    EXPECT_EQ(FormatResistance(-9e18), "-9000000000000M") << "the largest countable values still print";
+    EXPECT_EQ(FormatResistance(-9e18), "-9000000000000M")
+        << "the largest countable values still print";
 }
 
 // Reads a notation text back: the letter is the decimal point of its unit.
@@ -85,7 +95,8 @@ TEST(Notation, AnyValueUpToTheLimitHasSixCharactersAtMostAndReadsBackWithinRound
     };
     std::mt19937_64 random(2026);
     for (const auto& q : quantities) {
-        std::uniform_real_distribution<double> exponent(std::log10(q.smallestStep) - 2, std::log10(q.limit));
+        std::uniform_real_distribution<double> exponent(std::log10(q.smallestStep) - 2,
+                                                        std::log10(q.limit));
         for (int i = 0; i < 20000; ++i) {
             const double value = std::pow(10.0, exponent(random));
             if (value > q.limit) continue;
@@ -93,9 +104,11 @@ TEST(Notation, AnyValueUpToTheLimitHasSixCharactersAtMostAndReadsBackWithinRound
             ASSERT_LE(text.size(), 6u) << value;
             ASSERT_EQ(text[0], ' ');
             const double back = ReadBack(text.substr(1), q.letters, q.units);
-            // Three significant digits, each dropped digit rounded half up: within 0.5 % and a step.
+            // Three significant digits, each dropped digit rounded half up: within 0.5 % and a
+            // step.
             EXPECT_NEAR(back, value, value * 0.0056 + q.smallestStep) << text;
-            EXPECT_EQ(q.format(-value), "-" + text.substr(1)) << "a negative value mirrors the positive one";
+            EXPECT_EQ(q.format(-value), "-" + text.substr(1))
+                << "a negative value mirrors the positive one";
         }
     }
 }

@@ -16,13 +16,15 @@ TEST(NormalizeDecimalSeparator, ReplacesEveryPointAndCommaAndNothingElse) {
         const char* expected;
     };
     const Case cases[] = {
-        {"4.7", ',', "4,7"},        {"4,7", ',', "4,7"},   {"4,7", '.', "4.7"},
-        {"1.000,5", ',', "1,000,5"}, {"", ',', ""},         {"a.b,c é", '.', "a.b.c é"},
+        {"4.7", ',', "4,7"},         {"4,7", ',', "4,7"}, {"4,7", '.', "4.7"},
+        {"1.000,5", ',', "1,000,5"}, {"", ',', ""},       {"a.b,c é", '.', "a.b.c é"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NormalizeDecimalSeparator(c.text, c.separator), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(NormalizeDecimalSeparator(c.text, c.separator), c.expected) << c.text;
 
     const std::string longText(700, '.');
-    EXPECT_EQ(NormalizeDecimalSeparator(longText, ','), std::string(700, ',')) << "the whole length is repaired";
+    EXPECT_EQ(NormalizeDecimalSeparator(longText, ','), std::string(700, ','))
+        << "the whole length is repaired";
 }
 
 // Each case reads the same with either separator: "_" in the text stands for it.
@@ -33,7 +35,7 @@ struct ParseCase {
 };
 
 class ParseNumberWithEitherSeparator : public testing::TestWithParam<char> {
-protected:
+  protected:
     std::string WithSeparator(const char* text) const {
         std::string result(text);
         for (char& c : result) {
@@ -92,7 +94,8 @@ TEST(ParseNumber, TheOtherSeparatorIsNotADecimalMark) {
 
 TEST(ParseNumber, DoesNotDependOnTheProcessLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") == nullptr) GTEST_SKIP() << "no Czech locale here";
+    if (std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") == nullptr)
+        GTEST_SKIP() << "no Czech locale here";
     EXPECT_EQ(ParseNumber("4.75", '.'), 4.75);
     EXPECT_EQ(ParseNumber("4,75", ','), 4.75);
     std::setlocale(LC_NUMERIC, previous.c_str());
@@ -110,7 +113,10 @@ TEST(SystemDecimalSeparator, FollowsTheNumericLocaleOfTheEnvironment) {
     const char czech = SystemDecimalSeparator();
     setenv("LC_ALL", "C", 1);
     const char plain = SystemDecimalSeparator();
-    if (saved) setenv("LC_ALL", previous.c_str(), 1); else unsetenv("LC_ALL");
+    if (saved)
+        setenv("LC_ALL", previous.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
     EXPECT_EQ(plain, '.');
     if (czech == '.') GTEST_SKIP() << "no Czech locale here";
     EXPECT_EQ(czech, ',');

@@ -88,7 +88,8 @@ TEST(ResultList, ClearEmptiesWithoutForgettingHowToKeepTheBest) {
     list.Sort([] {});
     list.Clear();
     EXPECT_EQ(list.Count(), 0u);
-    for (const Record r : {Record{0.4, 0}, Record{0.4, 1}, Record{0.2, 2}, Record{0.4, 3}}) list.Offer(r);
+    for (const Record r : {Record{0.4, 0}, Record{0.4, 1}, Record{0.2, 2}, Record{0.4, 3}})
+        list.Offer(r);
     list.Sort([] {});
     EXPECT_EQ(TriedOrder(list), (std::vector<int>{2, 0}));
 }
