@@ -19,6 +19,7 @@ class ResultList {
 
     std::size_t Capacity() const { return entries_.size(); }
     std::size_t Count() const { return count_; }
+    bool Full() const { return count_ == entries_.size(); }
     const Record& operator[](std::size_t index) const { return entries_[index].record; }
 
     // Empties the list; no memory is released or allocated.
@@ -43,6 +44,13 @@ class ResultList {
         std::pop_heap(entries_.begin(), entries_.begin() + count_, Better);
         entries_[count_ - 1] = entry;
         std::push_heap(entries_.begin(), entries_.begin() + count_, Better);
+    }
+
+    // The worst record of a full list, which a new record must beat to be kept. Only for a full
+    // list; like Offer, it leaves the records in no particular order until Sort.
+    const Record& Worst() {
+        if (!isHeap_) MakeWorstFirst();
+        return entries_.front().record;
     }
 
     // Orders the records ascending by AbsError, equal ones in the order offered, in passes of a

@@ -77,7 +77,12 @@ TEST(ResultList, WhenFullKeepsTheBestAndOfEqualOnesTheFirstTried) {
                               {0.1, 4},                      // displaces the later 0.5 (tried 2)
                               {0.2, 5},                      // displaces 0.5 (tried 0)
                               {0.3, 6}};                     // worse than all kept: dropped
-    for (const Record& r : offered) list.Offer(r);
+    for (const Record& r : offered) {
+        list.Offer(r);
+        if (r.tried == 2) EXPECT_EQ(list.Worst().AbsError, 0.5) << "the bar a new record must pass";
+        if (r.tried == 4) EXPECT_EQ(list.Worst().tried, 0) << "the equal one tried first stays";
+    }
+    EXPECT_EQ(list.Worst().AbsError, 0.2);
     list.Sort([] {});
     EXPECT_EQ(TriedOrder(list), (std::vector<int>{4, 1, 5}));
 }

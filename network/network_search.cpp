@@ -1,0 +1,432 @@
+#include "network_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "floating_point.h"
+
+namespace {
+
+// A bound on the relative error that no network reaches: no bound.
+constexpr double Unbounded = 1e30;
+// Values in a side's quantity are computed in another order than NetworkValue computes them;
+// the window is this much wider, in relative error, so that the difference never drops a
+// network. Rounding makes differences of about 1e-15.
+constexpr double WindowMargin = 1e-12;
+// Above every value of a side.
+constexpr double AboveAll = 1e300;
+
+double Harmonic(double x, double y) { return x * y / (x + y); }
+
+// The z with Harmonic(b, z) = y: AboveAll when no value is large enough, not above 0 when y is
+// not.
+double HarmonicComplement(double b, double y) { return y >= b ? AboveAll : b * y / (b - y); }
+
+std::size_t LowerBound(std::span<const double> values, double value) {
+    return static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), value) -
+                                    values.begin());
+}
+
+// LowerBound found by steps that double from `hint`: quick where lookups move a little at a
+// time.
+std::size_t GallopLowerBound(std::span<const double> values, std::size_t hint, double value) {
+    std::size_t low = 0;
+    std::size_t high = std::min(hint, values.size());
+    if (high < values.size() && values[high] < value) {
+        low = high + 1;
+        high = low;
+        for (std::size_t step = 1; high < values.size() && values[high] < value; step *= 2) {
+            low = high + 1;
+            high = low + step;
+        }
+        high = std::min(high, values.size());
+    } else {
+        for (std::size_t step = 1; high >= step; step *= 2) {
+            if (values[high - step] < value) {
+                low = high - step + 1;
+                break;
+            }
+            high -= step;
+        }
+    }
+    return low + LowerBound(values.subspan(low, high - low), value);
+}
+
+// One side of the search: the networks whose outer group is of one kind, worked in the quantity
+// that such a group adds up: resistances for a series group, conductances for a parallel one.
+// There a group of the other kind joins its parts as Harmonic does.
+struct Side {
+    GroupKind outer;
+    std::span<const double> leaves;  // the values in the side's quantity, ascending
+    double wanted;                   // in the side's quantity
+    const PairTable* outerPairs;     // pairs joined by the outer kind: sums
+    const PairTable* innerPairs;     // pairs joined by the other kind: Harmonic
+};
+
+// The search of the networks of one count of parts, side by side and shape by shape. Each shape
+// runs through its parts in their canonical order, takes the last part or pair from the window
+// around its complement, and stops wherever the remaining parts cannot reach the window. The
+// window is the wanted value widened by the error of the worst network that the list keeps, so
+// it narrows as better networks are found.
+class CountSearch {
+  public:
+    CountSearch(const NetworkQuery& query, NetworkList& list, double bound)
+        : values_(query.values), wanted_(query.wanted), list_(list), bound_(bound) {}
+
+    void SetSide(const Side& side) {
+        side_ = side;
+        x_ = side.leaves;
+        n_ = x_.size();
+        target_ = side.wanted;
+        UpdateWindow();
+    }
+
+    // a
+    void Singles() {
+        ScanAround(
+            0, n_, LowerBound(x_, target_), [&](std::size_t i) { return x_[i]; },
+            [&](std::size_t i) { Offer(NetworkShape::Single, {Leaf(i)}); });
+    }
+
+    // O(a, b), a <= b: the sum lies between 2 a and 2 b.
+    void Flat2() {
+        for (std::size_t j = LowerBound(x_, lo_ / 2); j < n_ && x_[j] + x_[0] <= hi_; ++j) {
+            const double b = x_[j];
+            ScanAround(
+                0, j + 1, LowerBound(x_.first(j + 1), target_ - b),
+                [&](std::size_t i) { return x_[i] + b; },
+                [&](std::size_t i) {
+                    Offer(NetworkShape::Flat2, {Leaf(i), Leaf(j)});
+                });
+        }
+    }
+
+    // O(a, b, c), a <= b <= c.
+    void Flat3() {
+        for (std::size_t m = LowerBound(x_, lo_ / 3); m < n_ && x_[m] + 2 * x_[0] <= hi_; ++m) {
+            const double c = x_[m];
+            for (std::size_t j = LowerBound(x_.first(m + 1), (lo_ - c) / 2);
+                 j <= m && c + x_[j] + x_[0] <= hi_; ++j) {
+                const double bc = x_[j] + c;
+                ScanAround(
+                    0, j + 1, LowerBound(x_.first(j + 1), target_ - bc),
+                    [&](std::size_t i) { return x_[i] + bc; },
+                    [&](std::size_t i) {
+                        Offer(NetworkShape::Flat3, {Leaf(i), Leaf(j), Leaf(m)});
+                    });
+            }
+        }
+    }
+
+    // O(a, I(b, c)), b <= c: I(b, c) lies between b / 2 and b.
+    void LeafPair() {
+        for (std::size_t i = 0; i < n_ && x_[i] + x_[0] / 2 <= hi_; ++i) {
+            const double a = x_[i];
+            for (std::size_t j = LowerBound(x_, lo_ - a); j < n_ && a + x_[j] / 2 <= hi_; ++j) {
+                const double b = x_[j];
+                const std::size_t start =
+                    j + LowerBound(x_.subspan(j), HarmonicComplement(b, target_ - a));
+                ScanAround(
+                    j, n_, start, [&](std::size_t m) { return a + Harmonic(b, x_[m]); },
+                    [&](std::size_t m) {
+                        Offer(NetworkShape::LeafPair, {Leaf(i), Leaf(j), Leaf(m)});
+                    });
+            }
+        }
+    }
+
+    // O(a, b, c, d), a <= b <= c <= d: the pair a, b from the sums, both parts at most c.
+    void Flat4() {
+        const PairTable& sums = *side_.outerPairs;
+        for (std::size_t m4 = LowerBound(x_, lo_ / 4); m4 < n_ && x_[m4] + 3 * x_[0] <= hi_; ++m4) {
+            const double d = x_[m4];
+            std::size_t start = sums.Size();
+            for (std::size_t m3 = LowerBound(x_.first(m4 + 1), (lo_ - d) / 3);
+                 m3 <= m4 && x_[m3] + d + 2 * x_[0] <= hi_; ++m3) {
+                const double cd = x_[m3] + d;
+                start = GallopLowerBound(sums.values, start, target_ - cd);
+                ScanAround(
+                    0, sums.Size(), start, [&](std::size_t p) { return sums.values[p] + cd; },
+                    [&](std::size_t p) {
+                        const PartPair ab = sums.parts[p];
+                        if (HighRank(ab) <= m3)
+                            Offer(NetworkShape::Flat4, {ab.first, ab.second, Leaf(m3), Leaf(m4)});
+                    });
+            }
+        }
+    }
+
+    // O(I(a, b), I(c, d)), the pair c, d not before the pair a, b in the table: the larger
+    // pairs, which are fewer, run in the outer loop.
+    void TwoPairs() {
+        const PairTable& inner = *side_.innerPairs;
+        SweepSums(inner.values, inner.values, true, [&](std::size_t q, std::size_t p) {
+            const PartPair first = inner.parts[p];
+            const PartPair second = inner.parts[q];
+            Offer(NetworkShape::TwoPairs, {first.first, first.second, second.first, second.second});
+        });
+    }
+
+    // O(a, b, I(c, d)): the sums a + b, which are fewer in reach, in the outer loop.
+    void TwoLeavesPair() {
+        const PairTable& sums = *side_.outerPairs;
+        const PairTable& inner = *side_.innerPairs;
+        SweepSums(sums.values, inner.values, false, [&](std::size_t p, std::size_t q) {
+            const PartPair leaves = sums.parts[p];
+            const PartPair pair = inner.parts[q];
+            Offer(NetworkShape::TwoLeavesPair,
+                  {leaves.first, leaves.second, pair.first, pair.second});
+        });
+    }
+
+    // O(a, I(b, c, d)), b <= c <= d: I(b, c, d) lies between b / 3 and b; I(c, d) from the
+    // inner pairs whose parts are both at least b.
+    void LeafTriple() {
+        const PairTable& inner = *side_.innerPairs;
+        for (std::size_t i = 0; i < n_ && x_[i] + x_[0] / 3 <= hi_; ++i) {
+            const double a = x_[i];
+            std::size_t start = inner.Size();
+            for (std::size_t j = LowerBound(x_, lo_ - a); j < n_ && a + x_[j] / 3 <= hi_; ++j) {
+                const double b = x_[j];
+                start = GallopLowerBound(inner.values, start, HarmonicComplement(b, target_ - a));
+                ScanAround(
+                    0, inner.Size(), start,
+                    [&](std::size_t q) { return a + Harmonic(b, inner.values[q]); },
+                    [&](std::size_t q) {
+                        const PartPair cd = inner.parts[q];
+                        if (LowRank(cd) >= j)
+                            Offer(NetworkShape::LeafTriple,
+                                  {Leaf(i), Leaf(j), cd.first, cd.second});
+                    });
+            }
+        }
+    }
+
+    // O(a, I(b, O(c, d))): b and the sum c + d in either order of size. For each b, the
+    // complements of a ascending fall, and by little for the small a, which are most of them.
+    void LeafNested() {
+        const PairTable& sums = *side_.outerPairs;
+        const double smallestSum = sums.values.front();
+        for (std::size_t j = 0; j < n_; ++j) {
+            const double b = x_[j];
+            const double smallestGroup = Harmonic(b, smallestSum);
+            std::size_t hint = sums.Size();
+            for (std::size_t i = LowerBound(x_, lo_ - b); i < n_ && x_[i] + smallestGroup <= hi_;
+                 ++i) {
+                const double a = x_[i];
+                hint = GallopLowerBound(sums.values, hint, HarmonicComplement(b, target_ - a));
+                ScanAround(
+                    0, sums.Size(), hint,
+                    [&](std::size_t q) { return a + Harmonic(b, sums.values[q]); },
+                    [&](std::size_t q) {
+                        const PartPair cd = sums.parts[q];
+                        Offer(NetworkShape::LeafNested, {Leaf(i), Leaf(j), cd.first, cd.second});
+                    });
+            }
+        }
+    }
+
+  private:
+    // The index in the value list of the leaf at `position` of the side's ascending leaves.
+    std::uint16_t Leaf(std::size_t position) const {
+        return static_cast<std::uint16_t>(side_.outer == GroupKind::Series ? position
+                                                                           : n_ - 1 - position);
+    }
+    // The position among the side's leaves of the value at `index`.
+    std::size_t Rank(std::uint16_t index) const {
+        return side_.outer == GroupKind::Series ? index : n_ - 1 - index;
+    }
+    std::size_t LowRank(PartPair pair) const {
+        return std::min(Rank(pair.first), Rank(pair.second));
+    }
+    std::size_t HighRank(PartPair pair) const {
+        return std::max(Rank(pair.first), Rank(pair.second));
+    }
+
+    // Visits the pairs of an entry o of `outer` and an entry w of `walked` whose sum lies in
+    // the window; with `atMostOuter`, for one table, only w <= o. As o grows, the first w that
+    // reaches the window falls: one pointer runs up `outer` and the other down `walked`, so the
+    // outer table is the one with the fewer entries in reach.
+    template <typename Visit>
+    void SweepSums(std::span<const double> outer, std::span<const double> walked, bool atMostOuter,
+                   Visit visit) {
+        std::size_t w = walked.size();
+        for (std::size_t o = LowerBound(outer, atMostOuter ? lo_ / 2 : lo_ - walked.back());
+             o < outer.size() && outer[o] + walked.front() <= hi_; ++o) {
+            const double x = outer[o];
+            const std::size_t end = atMostOuter ? o + 1 : walked.size();
+            w = std::min(w, end);
+            while (w > 0 && x + walked[w - 1] >= lo_) --w;
+            for (std::size_t k = w; k < end; ++k) {
+                const double value = x + walked[k];
+                if (value > hi_) break;
+                if (value >= lo_) visit(o, k);
+            }
+        }
+    }
+
+    // Visits the entries first .. last - 1 whose network value lies in the window, going down
+    // from `start` and then up from it; `valueAt` grows with the entry. The window may narrow
+    // on every visit.
+    template <typename ValueAt, typename Visit>
+    void ScanAround(std::size_t first, std::size_t last, std::size_t start, ValueAt valueAt,
+                    Visit visit) {
+        start = std::clamp(start, first, last);
+        for (std::size_t k = start; k > first;) {
+            const double value = valueAt(--k);
+            if (value < lo_) break;
+            if (value <= hi_) visit(k);
+        }
+        for (std::size_t k = start; k < last; ++k) {
+            const double value = valueAt(k);
+            if (value > hi_) break;
+            if (value >= lo_) visit(k);
+        }
+    }
+
+    void Offer(NetworkShape shape, std::array<std::uint16_t, 4> parts) {
+        const Network network = Canonical({shape, side_.outer, parts});
+        const double value = NetworkValue(network, values_);
+        const double deviation = (value - wanted_) / wanted_;
+        const double absError = std::fabs(deviation);
+        if (absError > bound_) return;
+        list_.Offer({network, value, absError, deviation});
+        if (list_.Full()) {
+            bound_ = std::min(bound_, list_.Worst().AbsError);
+            UpdateWindow();
+        }
+    }
+
+    // The window in the side's quantity from the bound on the relative error.
+    void UpdateWindow() {
+        const double widened = bound_ + WindowMargin;
+        const double low = wanted_ * (1 - widened);
+        const double high = wanted_ * (1 + widened);
+        if (side_.outer == GroupKind::Series) {
+            lo_ = low;
+            hi_ = high;
+        } else {
+            lo_ = 1 / high;
+            hi_ = low > 0 ? 1 / low : AboveAll;
+        }
+    }
+
+    std::span<const double> values_;
+    double wanted_;
+    NetworkList& list_;
+    double bound_;
+    Side side_{};
+    std::span<const double> x_;
+    std::size_t n_ = 0;
+    double target_ = 0;
+    double lo_ = 0, hi_ = 0;
+};
+
+using ShapeSearch = void (CountSearch::*)();
+
+// The shapes of each count of parts; among those of four parts, the quick ones come first, so
+// that the window is narrow by the time the others run.
+constexpr ShapeSearch TwoPartShapes[] = {&CountSearch::Flat2};
+constexpr ShapeSearch ThreePartShapes[] = {&CountSearch::Flat3, &CountSearch::LeafPair};
+constexpr ShapeSearch FourPartShapes[] = {&CountSearch::Flat4, &CountSearch::TwoPairs,
+                                          &CountSearch::TwoLeavesPair, &CountSearch::LeafTriple,
+                                          &CountSearch::LeafNested};
+constexpr std::span<const ShapeSearch> ShapesByCount[] = {
+    {}, {}, TwoPartShapes, ThreePartShapes, FourPartShapes};
+
+// A bound on the error of the best networks of k parts, as many as `list` holds, from the best
+// of k - 1 parts: each of them with the smallest value in series, and with the largest in
+// parallel, is a network of k parts, and no two of these are one network. The bound is a
+// little wider than their errors, which are computed in another order than NetworkValue does.
+double BoundFromFewerParts(const NetworkList& fewer, const NetworkQuery& query,
+                           std::size_t capacity, std::vector<double>& errors) {
+    if (capacity == 0 || 2 * fewer.Count() < capacity) return Unbounded;
+    const double smallest = query.values.front();
+    const double largest = query.values.back();
+    errors.clear();
+    for (std::size_t k = 0; k < fewer.Count(); ++k) {
+        const double value = fewer[k].Value;
+        for (const double grown : {value + smallest, Harmonic(value, largest)})
+            errors.push_back(std::fabs((grown - query.wanted) / query.wanted));
+    }
+    std::nth_element(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(capacity - 1),
+                     errors.end());
+    const double error = errors[capacity - 1];
+    return error + 1e-14 * (1 + error);
+}
+
+// The steps of one search for its progress: the tables, then each shape on each side.
+int ProgressSteps(int maxParts) {
+    int steps = 2;  // the tables and the single resistors
+    for (int parts = 2; parts <= maxParts; ++parts)
+        steps += 2 * static_cast<int>(ShapesByCount[parts].size());
+    return steps;
+}
+
+void BuildTables(const NetworkQuery& query, NetworkWorkspace& workspace) {
+    BuildPairTables(query.values, PairJoint::Sum, workspace.seriesOhms, workspace.seriesSiemens,
+                    workspace.scratch);
+    BuildPairTables(query.values, PairJoint::Harmonic, workspace.parallelOhms,
+                    workspace.parallelSiemens, workspace.scratch);
+}
+
+}  // namespace
+
+NetworkWorkspace::NetworkWorkspace(std::size_t best) : lists(MaxNetworkParts, NetworkList(best)) {}
+
+bool ReportsProgress(const NetworkQuery& query) {
+    // Four parts build tables of every pair; from about E96 on that takes a visible while.
+    return query.maxParts == MaxNetworkParts && query.values.size() > 500;
+}
+
+void FindNetworks(const NetworkQuery& asked, NetworkWorkspace& workspace, Progress& progress) {
+    NetworkQuery query = asked;
+    const bool reports = ReportsProgress(query);
+    const auto step = [&] {
+        if (reports) ReportOutsideFaultWatch([&] { progress.Advance(); });
+    };
+    if (reports) {
+        ReportOutsideFaultWatch(
+            [&] { progress.StartStage(ProgressSteps(query.maxParts), "Hledání..."); });
+    }
+    const FloatingPointFaultGuard guard;
+    guard.Watch(query.wanted);
+
+    std::vector<double>& conductances = workspace.conductances;
+    conductances.resize(query.values.size());
+    std::transform(query.values.rbegin(), query.values.rend(), conductances.begin(),
+                   [](double ohms) { return 1 / ohms; });
+    if (query.maxParts == MaxNetworkParts) BuildTables(query, workspace);
+    step();
+    const Side sides[] = {
+        {GroupKind::Series, query.values, query.wanted, &workspace.seriesOhms,
+         &workspace.parallelOhms},
+        {GroupKind::Parallel, conductances, 1 / query.wanted, &workspace.parallelSiemens,
+         &workspace.seriesSiemens},
+    };
+
+    for (int parts = 1; parts <= query.maxParts; ++parts) {
+        NetworkList& list = workspace.lists[parts - 1];
+        list.Clear();
+        const double bound = parts == 1
+                                 ? Unbounded
+                                 : BoundFromFewerParts(workspace.lists[parts - 2], query,
+                                                       list.Capacity(), workspace.boundScratch);
+        CountSearch search(query, list, bound);
+        if (parts == 1) {
+            search.SetSide(sides[0]);
+            search.Singles();
+            step();
+        }
+        for (const ShapeSearch shape : ShapesByCount[parts]) {
+            for (const Side& side : sides) {
+                search.SetSide(side);
+                (search.*shape)();
+                step();
+            }
+        }
+        list.Sort([] {});
+    }
+    guard.Check(workspace.lists);
+}

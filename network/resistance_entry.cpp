@@ -1,0 +1,75 @@
+#include "resistance_entry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "floating_point.h"
+#include "number_entry.h"
+
+namespace {
+
+std::optional<double> LetterUnit(char letter) {
+    switch (letter) {
+        case 'R':
+        case 'r':
+            return 1.0;
+        case 'k':
+        case 'K':
+            return 1000.0;
+        case 'M':
+            return 1000000.0;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+
+std::string_view WithoutSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "4k7": an optional sign and digits, the letter as the decimal point, then digits only.
+std::optional<double> LetterAsPoint(std::string_view before, std::string_view after,
+                                    char separator) {
+    const std::string_view digits =
+        !before.empty() && (before[0] == '+' || before[0] == '-') ? before.substr(1) : before;
+    if (!AllDigits(digits) || !AllDigits(after)) return std::nullopt;
+    std::string number(before);
+    number += separator;
+    number += after;
+    return ParseNumber(number, separator);
+}
+
+std::optional<double> Scaled(std::optional<double> number, double unit) {
+    if (!number) return std::nullopt;
+    try {
+        return CheckedArithmetic([&] { return *number * unit; });
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<double> ReadResistance(std::string_view text, char separator, double unit) {
+    const std::string repaired = NormalizeDecimalSeparator(text, separator);
+    const std::string_view trimmed = WithoutSpaces(repaired);
+    const auto letter = std::find_if(trimmed.begin(), trimmed.end(),
+                                     [](char c) { return LetterUnit(c).has_value(); });
+    if (letter == trimmed.end()) return Scaled(ParseNumber(repaired, separator), unit);
+
+    const auto position = static_cast<std::size_t>(letter - trimmed.begin());
+    const double letterUnit = *LetterUnit(*letter);
+    const std::string_view before = trimmed.substr(0, position);
+    const std::string_view after = trimmed.substr(position + 1);
+    if (after.empty()) {
+        if (WithoutSpaces(before).empty()) return std::nullopt;
+        return Scaled(ParseNumber(before, separator), letterUnit);
+    }
+    return Scaled(LetterAsPoint(before, after, separator), letterUnit);
+}
