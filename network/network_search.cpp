@@ -298,8 +298,14 @@ class CountSearch {
         }
     }
 
-    // The window in the side's quantity from the bound on the relative error.
+    // The window in the side's quantity from the bound on the relative error. A full list of
+    // exact networks admits nothing more: the window closes and every loop ends at once.
     void UpdateWindow() {
+        if (bound_ == 0 && list_.Full()) {
+            lo_ = AboveAll;
+            hi_ = -AboveAll;
+            return;
+        }
         const double widened = bound_ + WindowMargin;
         const double low = wanted_ * (1 - widened);
         const double high = wanted_ * (1 + widened);

@@ -41,28 +41,31 @@ double Joined(PairJoint joint, double x, double y) {
     return joint == PairJoint::Sum ? x + y : x * y / (x + y);
 }
 
-// Calls visit(i, j, value) for every pair i <= j of `leaves`, j in the outer loop.
-template <typename Visit>
-void ForEachPair(std::span<const double> leaves, PairJoint joint, Visit visit) {
-    for (std::size_t j = 0; j < leaves.size(); ++j) {
-        for (std::size_t i = 0; i <= j; ++i) visit(i, j, Joined(joint, leaves[i], leaves[j]));
-    }
-}
-
-bool ByValue(const Entry& a, const Entry& b) { return a.value < b.value; }
-
-// Sorts a bucket. It holds one ascending piece per larger part; in the dense buckets, where a
-// large value meets every small one, the last piece is nearly all of it, so the others are
-// sorted on their own and merged into it.
-void SortBucket(Entry* first, Entry* last, std::vector<Entry>& merged) {
+// Sorts the bucket first .. last - 1 of `table` by value. It holds one ascending piece per
+// larger part; in the dense buckets, where a large value meets every small one, the last piece
+// is nearly all of it, so the pieces before it are sorted on their own and merged into it.
+void SortBucket(PairTable& table, std::size_t first, std::size_t last, std::vector<Entry>& before) {
     if (last - first < 2) return;
-    Entry* lastPiece = last - 1;
-    while (lastPiece > first && !ByValue(*lastPiece, *(lastPiece - 1))) --lastPiece;
+    double* const values = table.values.data();
+    PartPair* const parts = table.parts.data();
+    std::size_t lastPiece = last - 1;
+    while (lastPiece > first && !(values[lastPiece] < values[lastPiece - 1])) --lastPiece;
     if (lastPiece == first) return;
-    std::sort(first, lastPiece, ByValue);
-    merged.resize(static_cast<std::size_t>(last - first));
-    std::merge(first, lastPiece, lastPiece, last, merged.begin(), ByValue);
-    std::copy(merged.begin(), merged.end(), first);
+    before.clear();
+    for (std::size_t k = first; k < lastPiece; ++k) before.push_back({values[k], parts[k]});
+    std::sort(before.begin(), before.end(),
+              [](const Entry& a, const Entry& b) { return a.value < b.value; });
+    // Merging from the front never overtakes the unread part of the last piece.
+    std::size_t out = first;
+    std::size_t right = lastPiece;
+    for (const Entry& entry : before) {
+        while (right < last && values[right] < entry.value) {
+            values[out] = values[right];
+            parts[out++] = parts[right++];
+        }
+        values[out] = entry.value;
+        parts[out++] = entry.parts;
+    }
 }
 
 }  // namespace
@@ -79,27 +82,53 @@ void BuildPairTables(std::span<const double> leaves, PairJoint joint, PairTable&
     const BucketOf bucketOf(Joined(joint, leaves.front(), leaves.front()),
                             Joined(joint, leaves.back(), leaves.back()));
 
+    // The pairs with one larger part j form a run that ascends with the smaller part, so the run
+    // meets its buckets in order: a bucket's count, and later its fill mark, stay in a register
+    // while the run stays in it.
+    const auto value = [&](std::size_t i, std::size_t j) {
+        return Joined(joint, leaves[i], leaves[j]);
+    };
     // Counts each bucket at the start of the next, so that the sums give where each begins.
     std::vector<std::uint32_t>& ends = scratch.bucketEnds;
     ends.assign(Buckets + 1, 0);
-    ForEachPair(leaves, joint,
-                [&](std::size_t, std::size_t, double value) { ++ends[bucketOf(value) + 1]; });
+    for (std::size_t j = 0; j < n; ++j) {
+        std::size_t bucket = bucketOf(value(0, j));
+        std::uint32_t count = 0;
+        for (std::size_t i = 0; i <= j; ++i) {
+            const std::size_t of = bucketOf(value(i, j));
+            if (of != bucket) {
+                ends[bucket + 1] += count;
+                bucket = of;
+                count = 0;
+            }
+            ++count;
+        }
+        ends[bucket + 1] += count;
+    }
     for (std::size_t b = 1; b <= Buckets; ++b) ends[b] += ends[b - 1];
     // Filling bucket b moves its mark ends[b] from where it begins to where it ends.
-    scratch.entries.resize(size);
-    Entry* const entries = scratch.entries.data();
-    ForEachPair(leaves, joint, [&](std::size_t i, std::size_t j, double value) {
-        entries[ends[bucketOf(value)]++] = {
-            value, {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)}};
-    });
+    for (std::size_t j = 0; j < n; ++j) {
+        std::size_t bucket = bucketOf(value(0, j));
+        std::uint32_t at = ends[bucket];
+        for (std::size_t i = 0; i <= j; ++i) {
+            const double v = value(i, j);
+            const std::size_t of = bucketOf(v);
+            if (of != bucket) {
+                ends[bucket] = at;
+                bucket = of;
+                at = ends[bucket];
+            }
+            ohms.values[at] = v;
+            ohms.parts[at++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
+        }
+        ends[bucket] = at;
+    }
     std::size_t k = 0;
     for (std::size_t b = 0; b < Buckets; ++b) {
-        SortBucket(entries + k, entries + ends[b], scratch.merged);
+        SortBucket(ohms, k, ends[b], scratch.before);
         for (; k < ends[b]; ++k) {
-            ohms.values[k] = entries[k].value;
-            ohms.parts[k] = entries[k].parts;
-            siemens.values[size - 1 - k] = 1 / entries[k].value;
-            siemens.parts[size - 1 - k] = entries[k].parts;
+            siemens.values[size - 1 - k] = 1 / ohms.values[k];
+            siemens.parts[size - 1 - k] = ohms.parts[k];
         }
     }
 }

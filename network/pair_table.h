@@ -30,7 +30,7 @@ struct PairTableScratch {
         double value;
         PartPair parts;
     };
-    std::vector<Entry> entries, merged;
+    std::vector<Entry> before;
     std::vector<std::uint32_t> bucketEnds;
 };
 
