@@ -7,6 +7,7 @@
 #include "divider_command.h"
 #include "floating_point.h"
 #include "format_command.h"
+#include "network_command.h"
 #include "series_command.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     AddCalcCommand(app, context);
     AddCombineCommand(app, context);
     AddDividerCommand(app, context);
+    AddNetworkCommand(app, context);
 
     TakeExactlyTheExpectedValues(app);
     const std::vector<std::string> arguments = WithEmptyValuesSplit(argc, argv);
