@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -17,25 +16,32 @@ struct Net {
 // Calls `emit` with the value of every group of `kind` of exactly `parts` resistors whose
 // members come from `members` (ordered by their part count): each set of members is taken once
 // as a non-decreasing run of positions.
-void ForEachGroup(const std::vector<Net>& members, Top kind, int parts,
-                  const std::function<void(double)>& emit) {
-    std::function<void(std::size_t, int, int, double)> extend = [&](std::size_t from, int remaining,
-                                                                    int count, double sum) {
+template <typename Emit>
+class Groups {
+  public:
+    Groups(const std::vector<Net>& members, Top kind, Emit& emit)
+        : members_(members), kind_(kind), emit_(emit) {}
+
+    void Extend(std::size_t from, int remaining, int count, double sum) {
         if (remaining == 0) {
-            if (count >= 2) emit(kind == Top::Series ? sum : 1 / sum);
+            if (count >= 2) emit_(kind_ == Top::Series ? sum : 1 / sum);
             return;
         }
-        for (std::size_t k = from; k < members.size() && members[k].parts <= remaining; ++k) {
-            const double term = kind == Top::Series ? members[k].value : 1 / members[k].value;
-            extend(k, remaining - members[k].parts, count + 1, sum + term);
+        for (std::size_t k = from; k < members_.size() && members_[k].parts <= remaining; ++k) {
+            const double term = kind_ == Top::Series ? members_[k].value : 1 / members_[k].value;
+            Extend(k, remaining - members_[k].parts, count + 1, sum + term);
         }
-    };
-    extend(0, parts, 0, 0);
-}
+    }
+
+  private:
+    const std::vector<Net>& members_;
+    Top kind_;
+    Emit& emit_;
+};
 
 // Calls `emit` with the value of every network of exactly `parts` resistors.
-void ForEachNetwork(std::span<const double> values, int parts,
-                    const std::function<void(double)>& emit) {
+template <typename Emit>
+void ForEachNetwork(std::span<const double> values, int parts, Emit emit) {
     std::vector<Net> smaller;  // every network of fewer parts, by part count
     for (const double value : values) smaller.push_back({value, 1, Top::Resistor});
     for (int size = 2; size <= parts; ++size) {
@@ -45,13 +51,14 @@ void ForEachNetwork(std::span<const double> values, int parts,
             for (const Net& net : smaller) {
                 if (net.top != kind) members.push_back(net);
             }
-            ForEachGroup(members, kind, size, [&](double value) {
+            auto keep = [&](double value) {
                 if (size == parts) {
                     emit(value);
                 } else {
                     ofSize.push_back({value, size, kind});
                 }
-            });
+            };
+            Groups(members, kind, keep).Extend(0, size, 0, 0);
         }
         smaller.insert(smaller.end(), ofSize.begin(), ofSize.end());
     }
@@ -70,12 +77,18 @@ std::size_t CountNetworks(std::span<const double> values, int parts) {
 
 std::vector<double> BestErrors(std::span<const double> values, double wanted, int parts,
                                std::size_t best) {
-    std::vector<double> errors;
-    ForEachNetwork(values, parts,
-                   [&](double value) { errors.push_back(std::fabs(value - wanted) / wanted); });
-    const std::size_t kept = std::min(best, errors.size());
-    std::partial_sort(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(kept),
-                      errors.end());
-    errors.resize(kept);
-    return errors;
+    std::vector<double> kept;  // a heap with the largest kept error first
+    ForEachNetwork(values, parts, [&](double value) {
+        const double error = std::fabs(value - wanted) / wanted;
+        if (kept.size() < best) {
+            kept.push_back(error);
+            std::push_heap(kept.begin(), kept.end());
+        } else if (error < kept.front()) {
+            std::pop_heap(kept.begin(), kept.end());
+            kept.back() = error;
+            std::push_heap(kept.begin(), kept.end());
+        }
+    });
+    std::sort_heap(kept.begin(), kept.end());
+    return kept;
 }

@@ -1,1 +1,74 @@
+#include "resistance_entry.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include "case_name.h"
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    char separator;
+    double unit;                 // ohms of a plain number
+    std::optional<double> ohms;  // nothing: not a number
+};
+
+class ReadsResistance : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadsResistance, AsTypedIntoTheNetworkTab) {
+    const ReadCase& c = GetParam();
+    const std::optional<double> ohms = ReadResistance(c.text, c.separator, c.unit);
+    ASSERT_EQ(ohms.has_value(), c.ohms.has_value()) << "'" << c.text << "'";
+    if (ohms) {
+        EXPECT_DOUBLE_EQ(*ohms, *c.ohms) << "'" << c.text << "'";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ReadsResistance,
+    testing::Values(ReadCase{"LetterAsPoint", "4k7", '.', 1, 4700},
+                    ReadCase{"OhmsBelowOne", "0R47", ',', 1, 0.47},
+                    ReadCase{"NoDigitBeforeTheLetter", "R47", '.', 1, 0.47},
+                    ReadCase{"Megohms", "2M2", '.', 1, 2200000},
+                    ReadCase{"LetterEndsTheNumber", "470R", '.', 1, 470},
+                    ReadCase{"PointBeforeTheLetterOnACommaSystem", "4.7k", ',', 1, 4700},
+                    ReadCase{"CommaBeforeTheLetterOnAPointSystem", "4,7k", '.', 1, 4700},
+                    ReadCase{"WholeKilohm", "1k", '.', 1, 1000},
+                    ReadCase{"CapitalK", "4K7", '.', 1, 4700},
+                    ReadCase{"SmallR", "4r7", '.', 1, 4.7},
+                    ReadCase{"TheLetterOverridesTheList", "4k7", '.', 1000000, 4700},
+                    ReadCase{"BlanksAround", "  4k7 ", '.', 1, 4700},
+                    ReadCase{"BlankBeforeAnEndingLetter", "4.7 k", '.', 1, 4700},
+                    ReadCase{"SignedCode", "-4k7", '.', 1, -4700},
+                    ReadCase{"ExponentBeforeAnEndingLetter", "1e3k", '.', 1, 1000000}),
+    CaseName<ReadCase>);
+
+INSTANTIATE_TEST_SUITE_P(PlainNumbers, ReadsResistance,
+                         testing::Values(ReadCase{"InTheUnitOfTheList", "4.7", '.', 1000, 4700},
+                                         ReadCase{"EitherSeparator", "4,7", '.', 1, 4.7},
+                                         ReadCase{"Exponent", "1e3", ',', 1, 1000},
+                                         ReadCase{"LoneSeparatorIsZero", ",", '.', 1, 0}),
+                         CaseName<ReadCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    NotANumber, ReadsResistance,
+    testing::Values(ReadCase{"Empty", "", '.', 1, std::nullopt},
+                    ReadCase{"LetterAlone", "k", '.', 1, std::nullopt},
+                    ReadCase{"LetterWithBlanks", " R ", '.', 1, std::nullopt},
+                    ReadCase{"SignAndLetter", "-M", '.', 1, std::nullopt},
+                    ReadCase{"MilliIsNoResistorLetter", "4m7", '.', 1, std::nullopt},
+                    ReadCase{"SmallMAtTheEnd", "47m", '.', 1, std::nullopt},
+                    ReadCase{"TwoLetters", "4k7k", '.', 1, std::nullopt},
+                    ReadCase{"SeparatorAndLetterAsPoint", "4.7k7", '.', 1, std::nullopt},
+                    ReadCase{"SeparatorAfterTheLetter", "4k7.5", '.', 1, std::nullopt},
+                    ReadCase{"ExponentAfterTheLetter", "4k7e3", '.', 1, std::nullopt},
+                    ReadCase{"BlankInsideACode", "4 k7", '.', 1, std::nullopt},
+                    ReadCase{"Words", "abc", '.', 1, std::nullopt},
+                    ReadCase{"ScalingOverflows", "1e308M", '.', 1, std::nullopt},
+                    ReadCase{"PlainNumberOverflowsItsUnit", "1e308", '.', 1000000, std::nullopt}),
+    CaseName<ReadCase>);
+
+}  // namespace
