@@ -7,6 +7,7 @@
 
 #include "case_name.h"
 #include "network_grid.h"
+#include "value_list.h"
 
 namespace {
 
@@ -95,10 +96,10 @@ TEST(ReadNetworkInputs, ExcludesASeriesValueMadeByAnotherProduct) {
     const auto* inputs = ResultOf(reading.outcome);
     ASSERT_NE(inputs, nullptr);
     for (const double value : inputs->values) {
-        EXPECT_NE(value, 470 * 0.001) << "0R47 excludes 470 x 0.001";
-        EXPECT_NE(value, 470 * 10.0) << "4k7 excludes 470 x 10";
+        EXPECT_FALSE(SameValue(value, 0.47)) << "0R47 excludes 470 x 0.001";
+        EXPECT_FALSE(SameValue(value, 4700)) << "4k7 excludes 470 x 10";
     }
-    EXPECT_EQ(inputs->values.size(), 9u * 12 - 2);
+    EXPECT_EQ(inputs->values.size(), 9u * 12 - 2) << "and nothing else";
 }
 
 TEST(RunNetworkSearch, OwnValuesAreTakenAsTheyAreAndEveryNetworkOfFewIsListed) {
