@@ -64,6 +64,23 @@ struct Side {
     const PairTable* innerPairs;     // pairs joined by the other kind: Harmonic
 };
 
+// Passes over the entries of a scan that repeat the value of a network the list has just
+// turned away: they make networks of the same value, but for rounding, and where many pairs
+// share a value (a list of whole numbers, say) they would be offered by the thousand.
+class SameValueSkip {
+  public:
+    template <typename Visit>
+    void operator()(double value, Visit visit) {
+        if (turnedAway_ && value == value_) return;
+        turnedAway_ = visit();
+        value_ = value;
+    }
+
+  private:
+    bool turnedAway_ = false;
+    double value_ = 0;
+};
+
 // The search of the networks of one count of parts, side by side and shape by shape. Each shape
 // runs through its parts in their canonical order, takes the last part or pair from the window
 // around its complement, and stops wherever the remaining parts cannot reach the window. The
@@ -86,7 +103,7 @@ class CountSearch {
     void Singles() {
         ScanAround(
             0, n_, LowerBound(x_, target_), [&](std::size_t i) { return x_[i]; },
-            [&](std::size_t i) { Offer(NetworkShape::Single, {Leaf(i)}); });
+            [&](std::size_t i) { return Offer(NetworkShape::Single, {Leaf(i)}); });
     }
 
     // O(a, b), a <= b: the sum lies between 2 a and 2 b.
@@ -97,7 +114,7 @@ class CountSearch {
                 0, j + 1, LowerBound(x_.first(j + 1), target_ - b),
                 [&](std::size_t i) { return x_[i] + b; },
                 [&](std::size_t i) {
-                    Offer(NetworkShape::Flat2, {Leaf(i), Leaf(j)});
+                    return Offer(NetworkShape::Flat2, {Leaf(i), Leaf(j)});
                 });
         }
     }
@@ -113,7 +130,7 @@ class CountSearch {
                     0, j + 1, LowerBound(x_.first(j + 1), target_ - bc),
                     [&](std::size_t i) { return x_[i] + bc; },
                     [&](std::size_t i) {
-                        Offer(NetworkShape::Flat3, {Leaf(i), Leaf(j), Leaf(m)});
+                        return Offer(NetworkShape::Flat3, {Leaf(i), Leaf(j), Leaf(m)});
                     });
             }
         }
@@ -130,7 +147,7 @@ class CountSearch {
                 ScanAround(
                     j, n_, start, [&](std::size_t m) { return a + Harmonic(b, x_[m]); },
                     [&](std::size_t m) {
-                        Offer(NetworkShape::LeafPair, {Leaf(i), Leaf(j), Leaf(m)});
+                        return Offer(NetworkShape::LeafPair, {Leaf(i), Leaf(j), Leaf(m)});
                     });
             }
         }
@@ -150,8 +167,10 @@ class CountSearch {
                     0, sums.Size(), start, [&](std::size_t p) { return sums.values[p] + cd; },
                     [&](std::size_t p) {
                         const PartPair ab = sums.parts[p];
-                        if (HighRank(ab) <= m3)
-                            Offer(NetworkShape::Flat4, {ab.first, ab.second, Leaf(m3), Leaf(m4)});
+                        // A pair that breaks the order is no network here, not one turned away.
+                        if (HighRank(ab) > m3) return false;
+                        return Offer(NetworkShape::Flat4,
+                                     {ab.first, ab.second, Leaf(m3), Leaf(m4)});
                     });
             }
         }
@@ -164,7 +183,8 @@ class CountSearch {
         SweepSums(inner.values, inner.values, true, [&](std::size_t q, std::size_t p) {
             const PartPair first = inner.parts[p];
             const PartPair second = inner.parts[q];
-            Offer(NetworkShape::TwoPairs, {first.first, first.second, second.first, second.second});
+            return Offer(NetworkShape::TwoPairs,
+                         {first.first, first.second, second.first, second.second});
         });
     }
 
@@ -175,8 +195,8 @@ class CountSearch {
         SweepSums(sums.values, inner.values, false, [&](std::size_t p, std::size_t q) {
             const PartPair leaves = sums.parts[p];
             const PartPair pair = inner.parts[q];
-            Offer(NetworkShape::TwoLeavesPair,
-                  {leaves.first, leaves.second, pair.first, pair.second});
+            return Offer(NetworkShape::TwoLeavesPair,
+                         {leaves.first, leaves.second, pair.first, pair.second});
         });
     }
 
@@ -195,9 +215,9 @@ class CountSearch {
                     [&](std::size_t q) { return a + Harmonic(b, inner.values[q]); },
                     [&](std::size_t q) {
                         const PartPair cd = inner.parts[q];
-                        if (LowRank(cd) >= j)
-                            Offer(NetworkShape::LeafTriple,
-                                  {Leaf(i), Leaf(j), cd.first, cd.second});
+                        if (LowRank(cd) < j) return false;
+                        return Offer(NetworkShape::LeafTriple,
+                                     {Leaf(i), Leaf(j), cd.first, cd.second});
                     });
             }
         }
@@ -221,7 +241,8 @@ class CountSearch {
                     [&](std::size_t q) { return a + Harmonic(b, sums.values[q]); },
                     [&](std::size_t q) {
                         const PartPair cd = sums.parts[q];
-                        Offer(NetworkShape::LeafNested, {Leaf(i), Leaf(j), cd.first, cd.second});
+                        return Offer(NetworkShape::LeafNested,
+                                     {Leaf(i), Leaf(j), cd.first, cd.second});
                     });
             }
         }
@@ -258,44 +279,49 @@ class CountSearch {
             const std::size_t end = atMostOuter ? o + 1 : walked.size();
             w = std::min(w, end);
             while (w > 0 && x + walked[w - 1] >= lo_) --w;
+            SameValueSkip skip;
             for (std::size_t k = w; k < end; ++k) {
                 const double value = x + walked[k];
                 if (value > hi_) break;
-                if (value >= lo_) visit(o, k);
+                if (value >= lo_) skip(value, [&] { return visit(o, k); });
             }
         }
     }
 
     // Visits the entries first .. last - 1 whose network value lies in the window, going down
     // from `start` and then up from it; `valueAt` grows with the entry. The window may narrow
-    // on every visit.
+    // on every visit. A visit returns whether the list turned the network away.
     template <typename ValueAt, typename Visit>
     void ScanAround(std::size_t first, std::size_t last, std::size_t start, ValueAt valueAt,
                     Visit visit) {
         start = std::clamp(start, first, last);
+        SameValueSkip skip;
         for (std::size_t k = start; k > first;) {
             const double value = valueAt(--k);
             if (value < lo_) break;
-            if (value <= hi_) visit(k);
+            if (value <= hi_) skip(value, [&] { return visit(k); });
         }
         for (std::size_t k = start; k < last; ++k) {
             const double value = valueAt(k);
             if (value > hi_) break;
-            if (value >= lo_) visit(k);
+            if (value >= lo_) skip(value, [&] { return visit(k); });
         }
     }
 
-    void Offer(NetworkShape shape, std::array<std::uint16_t, 4> parts) {
+    // Offers a network to the list; true when its error turns it away.
+    bool Offer(NetworkShape shape, std::array<std::uint16_t, 4> parts) {
         const Network network = Canonical({shape, side_.outer, parts});
         const double value = NetworkValue(network, values_);
         const double deviation = (value - wanted_) / wanted_;
         const double absError = std::fabs(deviation);
-        if (absError > bound_) return;
+        if (absError > bound_ || (list_.Full() && !(absError < list_.Worst().AbsError)))
+            return true;
         list_.Offer({network, value, absError, deviation});
         if (list_.Full()) {
             bound_ = std::min(bound_, list_.Worst().AbsError);
             UpdateWindow();
         }
+        return false;
     }
 
     // The window in the side's quantity from the bound on the relative error. A full list of
