@@ -18,39 +18,12 @@
 #include "combination_grid.h"
 #include "divider_calc_update.h"
 #include "divider_grid.h"
+#include "network_tab.h"
+#include "window_look.h"
 
 namespace {
 
-// The program's web address, opened by the link labels, and the host name they show.
-constexpr char WebAddress[] = "https://ohmira.example.org/";
-constexpr char WebHost[] = "ohmira.example.org";
-
 constexpr QSize ClientSize{726, 452};
-
-struct FontStyle {
-    const char* face;
-    int pixels;
-    bool bold = false;
-    bool underline = false;
-};
-
-constexpr FontStyle Arial11{"Arial", 11};
-constexpr FontStyle Arial13{"Arial", 13};
-constexpr FontStyle Arial13Bold{"Arial", 13, true};
-constexpr FontStyle Arial16{"Arial", 16};
-constexpr FontStyle Arial16Bold{"Arial", 16, true};
-constexpr FontStyle SansSerif16{"MS Sans Serif", 16};
-constexpr FontStyle SansSerif16Bold{"MS Sans Serif", 16, true};
-constexpr FontStyle LinkFont{"Arial", 13, true, true};
-constexpr FontStyle NoFont{nullptr, 0};
-
-QFont MakeFont(const FontStyle& style) {
-    QFont font(style.face);
-    font.setPixelSize(style.pixels);
-    font.setBold(style.bold);
-    font.setUnderline(style.underline);
-    return font;
-}
 
 // A control member of the window with its name.
 template <typename Control>
@@ -171,7 +144,9 @@ QWidget* CreatePage(TForm1& window) {
 }
 
 // The tabs after "Odporové řady", in the window's order.
-const std::vector<OwnPageRow> OwnPages{};
+const std::vector<OwnPageRow> OwnPages{
+    {"Sítě", &CreatePage<NetworkTab>},
+};
 
 struct GridRow {
     StringGrid* TForm1::*grid;

@@ -1,4 +1,4 @@
-// Writes tab-1.png .. tab-4.png of the window into the folder given as the first argument
+// Writes tab-1.png .. tab-5.png of the window into the folder given as the first argument
 // (default: the current folder): in its start-up state, or with "--example" after an example
 // entered on every tab as a user would.
 #include <QDir>
@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "main_window.h"
+#include "network_tab.h"
 #include "ohmira_application.h"
 
 namespace {
@@ -23,6 +24,10 @@ void EnterExample(TForm1& form) {
     }
     form.CBRadyRada->setCurrentIndex(2);
     emit form.CBRadyRada->activated(2);
+    auto* network = form.findChild<NetworkTab*>();
+    network->EHodnota->SetText("3141.59");
+    network->CBSoucastek->SetItemIndex(3);
+    network->BtnHledej->click();
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 // OHMIRA_MONKEY_ACTIONS sets its length.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -30,7 +33,10 @@
 #include "divider_tab.h"
 #include "floating_point.h"
 #include "form_fixture.h"
+#include "network_run.h"
+#include "network_tab.h"
 #include "number_entry.h"
+#include "own_values.h"
 #include "shown_text.h"
 
 namespace {
@@ -74,8 +80,21 @@ QString RandomNumberText(std::mt19937& random) {
     return text;
 }
 
-// The item weights of a series list: the large series are slow searches under the sanitizers.
-const std::vector<int> SeriesWeights{30, 30, 20, 10, 6, 4};
+// The files that the network tab's file dialog "chooses", by name and content: one it uses and
+// some it refuses; a name without content is missing, and an empty name is a cancelled dialog.
+const std::vector<std::pair<std::string, std::string>> OwnValueFiles{
+    {"hodnoty.txt", "# zásuvka\n10 22;47 4k7\n1M 0R47\n"},
+    {"radek.txt", "10\nabc 4k7\n"},
+    {"nula.txt", "10 0\n"},
+    {"komentar.txt", "# nic\n\n"},
+    {"chybi.txt", ""},
+    {"", ""},
+};
+
+// The item weights of a series list: the large series are slow searches under the sanitizers,
+// and so are four parts of the network tab.
+const std::vector<int> SeriesWeights{30, 30, 20, 10, 6, 4, 10};
+const std::vector<int> PartWeights{20, 30, 30, 10};
 
 std::string FaultText(double (*compute)()) {
     try {
@@ -123,6 +142,17 @@ std::set<std::pair<std::string, std::string>> KnownMessages() {
         state.exactFinding = finding;
         known.emplace("Chyba", std::get<Message>(ComposeExactResistance(state)).text);
     }
+
+    for (const std::string_view message :
+         {NotANumberMessage, OutOfRangeMessage, ExcludedNotANumberMessage, NothingLeftMessage})
+        known.emplace("Chyba", std::string(message));
+    for (const auto& [name, content] : OwnValueFiles) {
+        const auto read = ReadOwnValues(content, SystemDecimalSeparator());
+        if (const auto* message = std::get_if<Message>(&read))
+            known.emplace("Chyba", message->text);
+        const auto missing = ReadFileText("/nonexistent/" + name, name);
+        known.emplace("Chyba", std::get<Message>(missing).text);
+    }
     return known;
 }
 
@@ -167,13 +197,16 @@ TextGrid GridTexts(const StringGrid& grid) {
     return texts;
 }
 
-// The texts of the three result grids, to tell whether an action ran a search.
+NetworkTab& NetworkTabOf(const TForm1& form) { return *form.findChild<NetworkTab*>(); }
+
+// The texts of the four result grids, to tell whether an action ran a search.
 struct ResultGrids {
-    TextGrid series, parallel, divider;
+    TextGrid series, parallel, divider, network;
     explicit ResultGrids(const TForm1& form)
         : series(GridTexts(*form.SGSeriove)),
           parallel(GridTexts(*form.SGParalelni)),
-          divider(GridTexts(*form.SGDelic)) {}
+          divider(GridTexts(*form.SGDelic)),
+          network(GridTexts(*NetworkTabOf(form).SGSite)) {}
 };
 
 // Whether the combination grids show what a search of the tab's present fields shows.
@@ -204,6 +237,17 @@ bool DividerGridMatchesFields(const TForm1& form) {
     return grid && *grid == GridTexts(*form.SGDelic);
 }
 
+// Whether the network grid shows what a search of the tab's present fields shows.
+bool NetworkGridMatchesFields(const TForm1& form) {
+    static NetworkWorkspace workspace;
+    const NetworkTab& tab = NetworkTabOf(form);
+    NetworkSteps unwatched;
+    const auto outcome =
+        RunNetworkSearch(tab.Fields(), SystemDecimalSeparator(), workspace, unwatched);
+    const auto* grid = ResultOf(outcome);
+    return grid && *grid == GridTexts(*tab.SGSite);
+}
+
 }  // namespace
 
 class MonkeyTest : public QObject {
@@ -216,6 +260,7 @@ class MonkeyTest : public QObject {
     void Act();
     void TypeInto(EditField& field);
     void Pick(DropDownList& list);
+    void ChooseOwnValueFiles(QTemporaryDir& folder);
     QString CheckWindow();
     QString CheckSearchResults(const ResultGrids& before);
 
@@ -252,6 +297,8 @@ void MonkeyTest::randomUseKeepsTheWindowUsable() {
     FormFixture fixture;
     fixture_ = &fixture;
     form_ = &fixture.form;
+    QTemporaryDir folder;
+    ChooseOwnValueFiles(folder);
     for (unsigned long action = 0; action < actions; ++action) {
         const ResultGrids before(*form_);
         Act();
@@ -330,9 +377,28 @@ void MonkeyTest::TypeInto(EditField& field) {
     }
 }
 
+// The network tab's file dialog picks one of OwnValueFiles at random.
+void MonkeyTest::ChooseOwnValueFiles(QTemporaryDir& folder) {
+    for (const auto& [name, content] : OwnValueFiles) {
+        if (!content.empty())
+            std::ofstream(QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString())
+                << content;
+    }
+    NetworkTabOf(*form_).ChooseValuesFile = [this, &folder] {
+        const std::string name = Choose(OwnValueFiles).first;
+        lastActions_.push_back("choose file \"" + QString::fromStdString(name) + "\"");
+        if (name.empty()) return std::string();
+        return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString();
+    };
+}
+
 void MonkeyTest::Pick(DropDownList& list) {
-    const bool seriesList = &list == form_->CBRady || &list == form_->CBDRady;
-    std::vector<int> weights = seriesList ? SeriesWeights : std::vector<int>(list.count(), 1);
+    const NetworkTab& network = NetworkTabOf(*form_);
+    const bool seriesList =
+        &list == form_->CBRady || &list == form_->CBDRady || &list == network.CBRada;
+    std::vector<int> weights = seriesList                     ? SeriesWeights
+                               : &list == network.CBSoucastek ? PartWeights
+                                                              : std::vector<int>(list.count(), 1);
     weights.resize(list.count(), 1);
     const int index = std::discrete_distribution<int>(weights.begin(), weights.end())(random_);
     lastActions_.push_back(QString("pick %1 in %2").arg(index).arg(list.objectName()));
@@ -348,12 +414,15 @@ QString MonkeyTest::CheckWindow() {
         }
     }
     if (!form_->isEnabled()) return "the window is left disabled";
-    for (const TextLabel* status : {form_->LblStatusPopis, form_->LblDStatusPopis}) {
+    const NetworkTab& network = NetworkTabOf(*form_);
+    for (const TextLabel* status :
+         {form_->LblStatusPopis, form_->LblDStatusPopis, network.LblStatusPopis}) {
         // Blank at start-up (ten spaces) and empty after a search; any other text is a stage's.
         if (!status->text().trimmed().isEmpty())
             return "a status label still shows " + status->text();
     }
-    for (const StringGrid* grid : {form_->SGSeriove, form_->SGParalelni, form_->SGDelic}) {
+    for (const StringGrid* grid :
+         {form_->SGSeriove, form_->SGParalelni, form_->SGDelic, network.SGSite}) {
         if (grid->RowCount() < 2) return grid->objectName() + " has fewer than two rows";
         for (int row = 1; row < grid->RowCount(); ++row) {
             if (!IsWholeRow(*grid, row))
@@ -361,7 +430,7 @@ QString MonkeyTest::CheckWindow() {
         }
     }
     for (const StringGrid* grid :
-         {form_->SGSeriove, form_->SGParalelni, form_->SGDelic, form_->SGRady}) {
+         {form_->SGSeriove, form_->SGParalelni, form_->SGDelic, form_->SGRady, network.SGSite}) {
         for (int row = 0; row < grid->RowCount(); ++row) {
             for (int column = 0; column < grid->ColumnCount(); ++column) {
                 const std::string cell = grid->Cell(column, row);
@@ -401,6 +470,9 @@ QString MonkeyTest::CheckSearchResults(const ResultGrids& before) {
     }
     if (after.divider != before.divider && !DividerGridMatchesFields(*form_)) {
         return "SGDelic does not show the design of the present fields";
+    }
+    if (after.network != before.network && !NetworkGridMatchesFields(*form_)) {
+        return "SGSite does not show the search of the present fields";
     }
     return {};
 }

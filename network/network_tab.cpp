@@ -1,0 +1,172 @@
+#include "network_tab.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <filesystem>
+
+#include "busy_search.h"
+#include "handler_errors.h"
+#include "main_window.h"
+#include "network_grid.h"
+#include "network_run.h"
+#include "number_entry.h"
+#include "window_look.h"
+
+namespace {
+
+constexpr int E24 = 2;
+constexpr int ThreeParts = 2;
+
+constexpr std::array<int, 5> ColumnWidths{300, 100, 95, 100, 93};
+
+template <typename Control>
+Control* Place(QWidget* parent, const char* name, const QRect& place, const FontStyle& font) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    control->setFont(MakeFont(font));
+    return control;
+}
+
+TextLabel* Caption(QWidget* parent, const QRect& place, std::string_view text) {
+    auto* label = Place<TextLabel>(parent, "", place, Arial16);
+    label->SetText(text);
+    return label;
+}
+
+// The search's moments on the window: the repaired texts go back into their fields at once.
+class NetworkOnWindow final : public BusySteps<NetworkSteps> {
+  public:
+    NetworkOnWindow(NetworkTab& tab, BusySearch& busy) : BusySteps(busy), tab_(tab) {}
+
+    void TextsRepaired(const NetworkTexts& texts) override {
+        tab_.EHodnota->SetText(texts.value);
+        tab_.EVyloucit->SetText(texts.excluded);
+    }
+
+  private:
+    NetworkTab& tab_;
+};
+
+std::string FileNameOf(const std::string& path) {
+    return QFile::decodeName(std::filesystem::path(path).filename().c_str()).toStdString();
+}
+
+}  // namespace
+
+NetworkTab::NetworkTab(TForm1& window) : window_(window) {
+    setObjectName("TSSite");
+    ChooseValuesFile = [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, "Vlastní hodnoty", QString(), "Textové soubory (*.txt);;Všechny soubory (*)");
+        return QFile::encodeName(path).toStdString();
+    };
+    CreateControls();
+    BindEvents();
+}
+
+void NetworkTab::CreateControls() {
+    Caption(this, {8, 4, 63, 18}, "Hodnota:");
+    EHodnota = Place<EditField>(this, "EHodnota", {80, 4, 89, 22}, Arial11);
+    CBNasobitel = Place<DropDownList>(this, "CBNasobitel", {176, 4, 45, 22}, Arial11);
+    CBNasobitel->SetItems({"R", "k", "M"});
+    CBNasobitel->SetItemIndex(0);
+    BtnHledej = Place<QPushButton>(this, "BtnHledej", {236, 0, 105, 29}, Arial13Bold);
+    BtnHledej->setText("Hledej");
+    Caption(this, {408, 4, 38, 18}, "Řada");
+    CBRada = Place<DropDownList>(this, "CBRada", {452, 4, 77, 22}, Arial11);
+    CBRada->SetItems({"E6", "E12", "E24", "E48", "E96", "E192", "Vlastní…"});
+    CBRada->SetItemIndex(pickedItem_);
+    LblStatusPopis = Place<TextLabel>(this, "LblStatusPopis", {540, 4, 40, 19}, Arial16Bold);
+
+    Caption(this, {8, 34, 140, 18}, "Součástek nejvýše:");
+    CBSoucastek = Place<DropDownList>(this, "CBSoucastek", {152, 32, 45, 22}, Arial11);
+    CBSoucastek->SetItems({"1", "2", "3", "4"});
+    CBSoucastek->SetItemIndex(ThreeParts);
+    Caption(this, {212, 34, 62, 18}, "Vyloučit:");
+    EVyloucit = Place<EditField>(this, "EVyloucit", {280, 32, 121, 22}, Arial11);
+    LblVlastni = Place<TextLabel>(this, "LblVlastni", {408, 35, 300, 16}, Arial13);
+
+    SGSite = Place<StringGrid>(this, "SGSite", {4, 60, 709, 321}, Arial11);
+    SGSite->SetDefaultSizes(64, 24);
+    SGSite->SetColumnCount(static_cast<int>(NetworkGridHeaders.size()));
+    SGSite->SetRowCount(5);
+    for (std::size_t column = 0; column < NetworkGridHeaders.size(); ++column) {
+        SGSite->SetColumnWidth(static_cast<int>(column), ColumnWidths[column]);
+        SGSite->SetCell(static_cast<int>(column), 0, NetworkGridHeaders[column]);
+    }
+    auto* link = Place<LinkLabel>(this, "Label46", {575, 384, 133, 16}, LinkFont);
+    link->setText(WebHost);
+    connect(link, &LinkLabel::Clicked, this,
+            [this] { RunHandler([this] { window_.Label5Click(); }); });
+
+    QWidget* order[] = {EHodnota, CBNasobitel, CBSoucastek, EVyloucit, BtnHledej, CBRada, SGSite};
+    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+}
+
+void NetworkTab::BindEvents() {
+    const auto bind = [this](auto* sender, auto signal, void (NetworkTab::*handler)()) {
+        connect(sender, signal, this,
+                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+    };
+    bind(BtnHledej, &QPushButton::clicked, &NetworkTab::Search);
+    bind(EHodnota, &EditField::EnterPressed, &NetworkTab::Search);
+    bind(CBNasobitel, &DropDownList::Changed, &NetworkTab::Search);
+    bind(CBSoucastek, &DropDownList::Changed, &NetworkTab::Search);
+    bind(CBRada, &DropDownList::Changed, &NetworkTab::SeriesPicked);
+}
+
+NetworkFields NetworkTab::Fields() const {
+    NetworkFields fields;
+    fields.value = EHodnota->Text();
+    fields.multiplier = CBNasobitel->ItemIndex();
+    if (CBRada->ItemIndex() == OwnValuesItem && own_) {
+        fields.ownValues = own_->values;
+    } else {
+        fields.series = CBRada->ItemIndex();
+    }
+    fields.maxParts = CBSoucastek->ItemIndex() + 1;
+    fields.excluded = EVyloucit->Text();
+    return fields;
+}
+
+void NetworkTab::Search() {
+    const NetworkFields fields = Fields();
+    BusySearch busy(window_, *window_.PBVypocetPozice, *LblStatusPopis);
+    NetworkOnWindow steps(*this, busy);
+    const auto outcome = busy.Run(
+        [&] { return RunNetworkSearch(fields, SystemDecimalSeparator(), workspace_, steps); });
+
+    if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
+    if (const auto* grid = ResultOf(outcome)) SGSite->SetRowsUnderHeader(*grid);
+}
+
+void NetworkTab::SeriesPicked() {
+    const int item = CBRada->ItemIndex();
+    if (item == OwnValuesItem && !LoadOwnValues()) {
+        CBRada->SetItemIndex(pickedItem_);
+        return;
+    }
+    pickedItem_ = item;
+    if (item != OwnValuesItem) LblVlastni->SetText("");
+    Search();
+}
+
+bool NetworkTab::LoadOwnValues() {
+    const std::string path = ChooseValuesFile();
+    if (path.empty()) return false;
+    const std::string name = FileNameOf(path);
+    const auto text = ReadFileText(path, name);
+    if (const auto* message = std::get_if<Message>(&text)) {
+        ShowErrorMessage(this, message->text);
+        return false;
+    }
+    auto own = ReadOwnValues(std::get<std::string>(text), SystemDecimalSeparator());
+    if (const auto* message = std::get_if<Message>(&own)) {
+        ShowErrorMessage(this, message->text);
+        return false;
+    }
+    own_ = std::move(std::get<OwnValues>(own));
+    LblVlastni->SetText(OwnValuesSummary(name, own_->read));
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "network_run.h"
+#include "network_search.h"
+#include "own_values.h"
+#include "widgets.h"
+
+class TForm1;
+
+// The "Sítě" tab: the best networks of one to four resistors for a wanted value. Its handlers
+// read the controls, run RunNetworkSearch and write the controls; the search shows the window's
+// busy state when it may take long.
+class NetworkTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit NetworkTab(TForm1& window);
+
+    // The controls, in keyboard order; labels after them.
+    EditField* EHodnota;
+    DropDownList* CBNasobitel;  // R, k, M
+    DropDownList* CBSoucastek;  // 1 .. 4
+    EditField* EVyloucit;
+    QPushButton* BtnHledej;
+    DropDownList* CBRada;  // E6 .. E192, "Vlastní…"
+    StringGrid* SGSite;
+    TextLabel* LblStatusPopis;
+    TextLabel* LblVlastni;  // the own-values file's name and how many values it holds
+
+    // The item of CBRada that loads own values; the search takes them only once a file is loaded.
+    static constexpr int OwnValuesItem = 6;
+
+    // Asks for the path of an own-values file; empty when the user cancels. A file dialog by
+    // default; tests put in their own.
+    std::function<std::string()> ChooseValuesFile;
+
+    // What the controls hold for a search: the own values once a file is loaded and picked.
+    NetworkFields Fields() const;
+
+    // "Hledej", Enter in "Hodnota:" and a new item of a list: one search.
+    void Search();
+    // The "Řada" list: a series, or own values from a file, then a search.
+    void SeriesPicked();
+
+  private:
+    void CreateControls();
+    void BindEvents();
+    // Loads own values from a file the user chooses; false when nothing of it is used.
+    bool LoadOwnValues();
+
+    TForm1& window_;
+    NetworkWorkspace workspace_;
+    std::optional<OwnValues> own_;  // the values of the file loaded last
+    int pickedItem_ = 2;            // the item of CBRada picked last: E24 at start
+};

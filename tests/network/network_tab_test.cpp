@@ -1,0 +1,291 @@
+// The "Sítě" tab as the user works it: typing values and codes, the button, the Enter key, the
+// lists, own values from a file, the messages and the busy state. Runs under a full-stop and a
+// comma locale; the window reads the separator from the system.
+#include "network_tab.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+#include "network_grid.h"
+#include "network_run.h"
+#include "number_entry.h"
+
+namespace {
+
+constexpr int R = 0, k = 1;
+constexpr int E12 = 1, E24 = 2, E192 = 5;
+constexpr int TwoParts = 1, ThreeParts = 2, FourParts = 3;
+
+using Row = TextRow;
+
+const Row Header(NetworkGridHeaders.begin(), NetworkGridHeaders.end());
+
+// The widget that the Tab key moves the focus to from `widget`.
+QWidget* NextTabStop(QWidget* widget) {
+    QWidget* next = widget->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    return next;
+}
+
+NetworkTab& TabOf(TForm1& form) { return *form.findChild<NetworkTab*>(); }
+
+void ClickSearch(NetworkTab& tab) { QTest::mouseClick(tab.BtnHledej, Qt::LeftButton); }
+
+// The grid the plain search gives for the same fields, as ohmira-cli prints it.
+TextGrid ExpectedGrid(const std::string& value, int multiplier, int series, int maxParts) {
+    NetworkFields fields;
+    fields.value = value;
+    fields.multiplier = multiplier;
+    fields.series = series;
+    fields.maxParts = maxParts;
+    NetworkWorkspace workspace;
+    NetworkSteps silent;
+    const auto outcome = RunNetworkSearch(fields, '.', workspace, silent);
+    return *ResultOf(outcome);
+}
+
+// What the tab shows of a search's outcome, to see that a failed search changes none of it.
+struct Shown {
+    TextGrid grid;
+    std::string status;
+    int barMax, barPosition;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const TForm1& form, const NetworkTab& tab) {
+    return {RowsOf(*tab.SGSite), tab.LblStatusPopis->Text(), form.PBVypocetPozice->Max(),
+            form.PBVypocetPozice->Position()};
+}
+
+// A folder of own-values files that the tab's file dialog "chooses".
+class ValueFiles {
+  public:
+    std::string Write(const char* name, const std::string& text) {
+        const std::string path = QDir(folder_.path()).filePath(name).toStdString();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+  private:
+    QTemporaryDir folder_;
+};
+
+}  // namespace
+
+class NetworkTabTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void isTheFifthTabAndStartsEmpty() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        NetworkTab& tab = TabOf(form);
+        QCOMPARE(form.PageControl1->indexOf(&tab), 4);
+        QCOMPARE(form.PageControl1->tabText(4), "Sítě");
+        QCOMPARE(tab.EHodnota->Text(), "");
+        QCOMPARE(tab.CBNasobitel->ItemIndex(), R);
+        QCOMPARE(tab.CBRada->ItemIndex(), E24);
+        QCOMPARE(tab.CBRada->count(), 7);
+        QCOMPARE(tab.CBRada->itemText(NetworkTab::OwnValuesItem), "Vlastní…");
+        QCOMPARE(tab.CBSoucastek->ItemIndex(), ThreeParts);
+        QCOMPARE(tab.CBSoucastek->Text(), "3");
+        QCOMPARE(tab.EVyloucit->Text(), "");
+        QCOMPARE(tab.LblVlastni->Text(), "");
+        QCOMPARE(RowOf(*tab.SGSite, 0), Header);
+        QCOMPARE(tab.SGSite->RowCount(), 5);
+        int width = 0;
+        for (int column = 0; column < tab.SGSite->ColumnCount(); ++column)
+            width += tab.SGSite->ColumnWidth(column);
+        QVERIFY2(width <= tab.SGSite->viewport()->width(), "the columns fit the grid's width");
+    }
+
+    void keyboardVisitsTheFieldsThenTheButtonAndTheSeries() {
+        FormFixture fixture;
+        NetworkTab& tab = TabOf(fixture.form);
+        const std::vector<QWidget*> order{tab.EHodnota,  tab.CBNasobitel, tab.CBSoucastek,
+                                          tab.EVyloucit, tab.BtnHledej,   tab.CBRada};
+        for (std::size_t k = 1; k < order.size(); ++k)
+            QCOMPARE(NextTabStop(order[k - 1]), order[k]);
+    }
+
+    void searchShowsTheRowsOfTheCommandLine_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("comma") << "3141,59";
+        QTest::newRow("full stop") << "3141.59";
+    }
+    void searchShowsTheRowsOfTheCommandLine() {
+        QFETCH(QString, typed);
+        FormFixture fixture;
+        NetworkTab& tab = TabOf(fixture.form);
+        Retype(*tab.EHodnota, typed);
+        tab.CBSoucastek->SetItemIndex(FourParts);
+        ClickSearch(tab);
+        QCOMPARE(tab.EHodnota->Text(), WithSeparator("3141", "59"));
+        QCOMPARE(RowsOf(*tab.SGSite), ExpectedGrid("3141.59", R, E24, 4));
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"3k00", " 3k00", "-4.5070", "-142R", "1"}));
+        QCOMPARE(tab.SGSite->RowCount(), 41);
+    }
+
+    void aCodeKeepsItsLetterAndExclusionsAreRepairedToo() {
+        FormFixture fixture;
+        NetworkTab& tab = TabOf(fixture.form);
+        Retype(*tab.EHodnota, "4.7k");
+        Retype(*tab.EVyloucit, "4,7k 0.1");
+        tab.CBSoucastek->SetItemIndex(TwoParts);
+        QTest::keyClick(tab.EHodnota, Qt::Key_Return);
+        QCOMPARE(tab.EHodnota->Text(), WithSeparator("4", "7k"));
+        QCOMPARE(tab.EVyloucit->Text(), WithSeparator("4", "7k ") + WithSeparator("0", "1"));
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"4k30", " 4k30", "-8.5106", "-400R", "1"}));
+        QCOMPARE(tab.SGSite->RowCount(), 21);
+    }
+
+    void pickingAListItemSearchesAgain() {
+        FormFixture fixture;
+        NetworkTab& tab = TabOf(fixture.form);
+        Retype(*tab.EHodnota, "4.7");
+        PickItem(*tab.CBNasobitel, k);
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"4k70", " 4k70", "0.0000", " 0R00", "1"}));
+        PickItem(*tab.CBSoucastek, TwoParts - 1);
+        QCOMPARE(tab.SGSite->RowCount(), 11);
+        PickItem(*tab.CBRada, E12);
+        QCOMPARE(RowsOf(*tab.SGSite), ExpectedGrid("4.7", k, E12, 1));
+    }
+
+    void wrongInputShowsItsMessageAndChangesNoResult_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("excluded");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty value") << ""
+                                     << ""
+                                     << "";
+        QTest::newRow("letters") << "abc"
+                                 << ""
+                                 << "Zadaný řetězec není číslo";
+        QTest::newRow("milli") << "4m7"
+                               << ""
+                               << "Zadaný řetězec není číslo";
+        QTest::newRow("too large") << "101M"
+                                   << ""
+                                   << "Zadaná hodnota je mimo rozsah";
+        QTest::newRow("exclusion") << "4k7"
+                                   << "10k x"
+                                   << "Vyloučená hodnota není číslo";
+    }
+    void wrongInputShowsItsMessageAndChangesNoResult() {
+        QFETCH(QString, value);
+        QFETCH(QString, excluded);
+        QFETCH(QString, message);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        NetworkTab& tab = TabOf(form);
+        Retype(*tab.EHodnota, "1k");
+        ClickSearch(tab);
+        const Shown before = ShownBy(form, tab);
+        Retype(*tab.EHodnota, value);
+        Retype(*tab.EVyloucit, excluded);
+        ClickSearch(tab);
+        const auto shown = fixture.TakeMessages();
+        if (message.isEmpty()) {
+            QVERIFY(shown.empty());
+        } else {
+            QCOMPARE(shown.size(), std::size_t{1});
+            QCOMPARE(shown[0].caption, "Chyba");
+            QCOMPARE(QString::fromStdString(shown[0].text), message);
+        }
+        QVERIFY(ShownBy(form, tab) == before);
+        QVERIFY(form.isEnabled());
+    }
+
+    void ownValuesComeFromTheChosenFile() {
+        FormFixture fixture;
+        NetworkTab& tab = TabOf(fixture.form);
+        ValueFiles files;
+        const std::string path = files.Write("zásuvka.txt", "# mine\n10 22;47\n4k7 1k\n");
+        tab.ChooseValuesFile = [&] { return path; };
+        Retype(*tab.EHodnota, "1k5");
+        PickItem(*tab.CBRada, NetworkTab::OwnValuesItem);
+        QCOMPARE(tab.LblVlastni->Text(), "zásuvka.txt: 5 hodnot");
+        QCOMPARE(tab.CBRada->ItemIndex(), NetworkTab::OwnValuesItem);
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500R", "1"}));
+        QCOMPARE(RowOf(*tab.SGSite, 16),
+                 (Row{"1k00 + (1k00 ∥ 1k00)", " 1k50", "0.0000", " 0R00", "3"}));
+        QCOMPARE(tab.SGSite->RowCount(), 1 + 5 + 10 + 10);
+        ClickSearch(tab);
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500R", "1"}));
+
+        PickItem(*tab.CBRada, E12);
+        QCOMPARE(tab.LblVlastni->Text(), "");
+        QCOMPARE(RowsOf(*tab.SGSite), ExpectedGrid("1k5", R, E12, 3));
+    }
+
+    void aFileThatIsNotUsedLeavesTheListAsItWas_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << ""
+                                   << "";
+        QTest::newRow("line not read") << "10\nabc\n"
+                                       << "Řádek 2 souboru nelze přečíst: „abc“";
+        QTest::newRow("no value") << "# none\n"
+                                  << "Soubor neobsahuje žádnou hodnotu";
+    }
+    void aFileThatIsNotUsedLeavesTheListAsItWas() {
+        QFETCH(QString, content);
+        QFETCH(QString, message);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        NetworkTab& tab = TabOf(form);
+        ValueFiles files;
+        const std::string path = files.Write("own.txt", content.toStdString());
+        tab.ChooseValuesFile = [&] { return content.isEmpty() ? std::string() : path; };
+        Retype(*tab.EHodnota, "1k");
+        PickItem(*tab.CBRada, E192);
+        const Shown before = ShownBy(form, tab);
+        PickItem(*tab.CBRada, NetworkTab::OwnValuesItem);
+        const auto shown = fixture.TakeMessages();
+        QCOMPARE(shown.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
+        if (!message.isEmpty()) QCOMPARE(QString::fromStdString(shown[0].text), message);
+        QCOMPARE(tab.CBRada->ItemIndex(), E192);
+        QCOMPARE(tab.LblVlastni->Text(), "");
+        QVERIFY(ShownBy(form, tab) == before);
+    }
+
+    void aLongSearchShowsTheBusyStateAndAQuickOneDoesNot() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        NetworkTab& tab = TabOf(form);
+        Retype(*tab.EHodnota, "3141.59");
+        tab.CBRada->SetItemIndex(E192);
+        tab.CBSoucastek->SetItemIndex(FourParts);
+        std::vector<BusyView> seen;
+        // Runs when the search lets pending events through, right after it shows its stage.
+        QTimer::singleShot(0, &form,
+                           [&] { seen.push_back(BusyViewOf(form, *tab.LblStatusPopis)); });
+        tab.Search();
+        QCOMPARE(seen.size(), std::size_t{1});
+        QVERIFY(!seen[0].enabled);
+        QCOMPARE(seen[0].status, "Hledání...");
+        QCOMPARE(seen[0].barPosition, 0);
+        QVERIFY(form.isEnabled());
+        QCOMPARE(tab.LblStatusPopis->Text(), "");
+        QCOMPARE(form.PBVypocetPozice->Max(), seen[0].barMax);
+        QCOMPARE(form.PBVypocetPozice->Position(), form.PBVypocetPozice->Max());
+
+        tab.CBRada->SetItemIndex(E24);
+        form.PBVypocetPozice->SetPosition(1);
+        bool painted = false;
+        QTimer::singleShot(0, &form, [&] { painted = true; });
+        tab.Search();
+        QVERIFY2(!painted, "a quick search lets no events through");
+        QCOMPARE(form.PBVypocetPozice->Position(), 1);
+        QCOMPARE(tab.SGSite->RowCount(), 41);
+    }
+};
+
+OHMIRA_WIDGET_TEST_MAIN(NetworkTabTest)
+#include "network_tab_test.moc"
