@@ -3,6 +3,7 @@
 // entered on every tab as a user would.
 #include <QDir>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QRegularExpression>
 
 #include "main_window.h"
@@ -28,6 +29,11 @@ void EnterExample(TForm1& form) {
     network->EHodnota->SetText("3141.59");
     network->CBSoucastek->SetItemIndex(3);
     network->BtnHledej->click();
+    // The networks of three and four parts, with their groups, rather than single resistors;
+    // the grid scrolls only once its page is shown.
+    form.PageControl1->setCurrentWidget(network);
+    ProcessMessages();
+    network->SGSite->verticalScrollBar()->setValue(24);
 }
 
 }  // namespace
