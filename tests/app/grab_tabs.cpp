@@ -3,8 +3,8 @@
 // entered on every tab as a user would.
 #include <QDir>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include "main_window.h"
 #include "network_tab.h"
