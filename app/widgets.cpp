@@ -43,8 +43,8 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
 };
 
 // Where a header text starts in its column, in pixels. The texts bring their own leading spaces,
-// and the longest of them fill their column but for a pixel or two: the style's own label, with
-// its wider margins, cut them.
+// and the longest fill their column but for a few pixels, which the style's own label, with its
+// wider margins, would cut off.
 constexpr int HeaderTextIndent = 1;
 
 // The header row of a StringGrid: the style's section with its text from HeaderTextIndent, cut

@@ -115,8 +115,8 @@ struct GridRect {
 // A table of text cells with grid lines. With a fixed header row, that row is row 0 of the
 // grid: it is counted in RowCount, drawn in the button-face colour with its texts a pixel from
 // the column's left edge, never selectable and stays in view when the grid scrolls. The user
-// selects a rectangle of cells with the mouse; Ctrl+C copies it as tab-separated lines. The Tab key
-// skips the grid.
+// selects a rectangle of cells with the mouse; Ctrl+C copies it as tab-separated lines. The Tab
+// key skips the grid.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 

@@ -9,7 +9,7 @@ cli=$1 template=$2 output=$3 version=$4
 
 # Turns CLI11's help into troff: the description and the usage line as paragraphs, each entry of
 # an "Options:" or "Positionals:" block as a tagged paragraph (option names bold, positional names
-# italic); with `-v options=only`, just the entries of the "Options:" block.
+# italic); given "only", just the entries of the "Options:" block.
 help_to_troff() {
     awk -v options="${1:-}" '
         function escape(text) {
