@@ -103,7 +103,7 @@ const ControlRow DividerDesignControls[] = {
     {NAMED(BtnDSestav), {392, 99, 125, 25}, "Sestav z kombinace", {"Arial", 11, true}, 7},
     {NAMED(Label8), {3, 124, 66, 19}, "Hodnoty", Arial16Bold, NoTabStop},
     {NAMED(Label7), {583, 120, 133, 16}, WebHost, LinkFont, NoTabStop},
-    {NAMED(SGDelic), {4, 144, 709, 261}, "", Arial11, 9},
+    {NAMED(SGDelic), {4, 144, 709, 257}, "", Arial11, 9},
 };
 
 // The calculator groups sit on this tab before these; their tab order follows the groups'.
@@ -151,6 +151,7 @@ const std::vector<OwnPageRow> OwnPages{
 struct GridRow {
     StringGrid* TForm1::*grid;
     bool fixedHeaderRow;
+    FontStyle headerFont;
     int columns;
     int rows;
     int columnWidth;
@@ -158,10 +159,10 @@ struct GridRow {
 };
 
 const GridRow Grids[] = {
-    {&TForm1::SGSeriove, true, 5, 5, 64, 24},
-    {&TForm1::SGParalelni, true, 5, 5, 64, 24},
-    {&TForm1::SGDelic, true, 9, 5, 64, 24},
-    {&TForm1::SGRady, false, 12, 1, 56, 20},
+    {&TForm1::SGSeriove, true, GridHeaderFont, 5, 5, 64, 24},
+    {&TForm1::SGParalelni, true, GridHeaderFont, 5, 5, 64, 24},
+    {&TForm1::SGDelic, true, GridHeaderFont, 9, 5, 64, 24},
+    {&TForm1::SGRady, false, NoFont, 12, 1, 56, 20},
 };
 
 // One calculator group of the "Dělič výpočet" tab; every group has the same inner layout. Its
@@ -340,6 +341,7 @@ void TForm1::CreateControls() {
     for (const GridRow& row : Grids) {
         StringGrid& grid = *(this->*row.grid);
         grid.SetFixedHeaderRow(row.fixedHeaderRow);
+        if (row.fixedHeaderRow) grid.SetHeaderFont(MakeFont(row.headerFont));
         grid.SetDefaultSizes(row.columnWidth, row.rowHeight);
         grid.SetColumnCount(row.columns);
         grid.SetRowCount(row.rows);
@@ -365,7 +367,7 @@ void TForm1::CreateDividerCalculators() {
     for (std::size_t i = 0; i < std::size(Calculators); ++i) {
         const CalculatorRow& row = Calculators[i];
         const DividerCalcGroup& texts = DividerCalcGroups[i];
-        auto* box = new QGroupBox(
+        auto* box = new GroupBox(
             QString::fromUtf8(texts.caption.data(), static_cast<qsizetype>(texts.caption.size())),
             TSDelic2);
         box->setObjectName(row.box.name);

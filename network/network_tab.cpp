@@ -88,6 +88,7 @@ void NetworkTab::CreateControls() {
     LblVlastni = Place<TextLabel>(this, "LblVlastni", {408, 35, 300, 16}, Arial13);
 
     SGSite = Place<StringGrid>(this, "SGSite", {4, 60, 709, 321}, Arial11);
+    SGSite->SetHeaderFont(MakeFont(GridHeaderFont));
     SGSite->SetDefaultSizes(64, 24);
     SGSite->SetColumnCount(static_cast<int>(NetworkGridHeaders.size()));
     SGSite->SetRowCount(5);

@@ -1,7 +1,9 @@
 // Writes tab-1.png .. tab-5.png of the window into the folder given as the first argument
 // (default: the current folder): in its start-up state, or with "--example" after an example
-// entered on every tab as a user would.
+// entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open.
+#include <QAbstractItemView>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -36,6 +38,16 @@ void EnterExample(TForm1& form) {
     network->SGSite->verticalScrollBar()->setValue(24);
 }
 
+// Draws the open list of `list`, a window of its own, into the picture of `form` where it shows.
+void DrawOpenList(QPixmap& picture, const TForm1& form, DropDownList& list) {
+    list.showPopup();
+    ProcessMessages();
+    QWidget* popup = list.view()->window();
+    QPainter(&picture).drawPixmap(form.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))),
+                                  popup->grab());
+    list.hidePopup();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +63,10 @@ int main(int argc, char** argv) {
         form.PageControl1->setCurrentIndex(tab);
         ProcessMessages();
         const QString file = folder.filePath(QStringLiteral("tab-%1.png").arg(tab + 1));
-        if (!form.grab().save(file)) return 1;
+        QPixmap picture = form.grab();
+        if (example && form.PageControl1->currentWidget() == form.TSDelic)
+            DrawOpenList(picture, form, *form.CBDelicZadane);
+        if (!picture.save(file)) return 1;
     }
     return 0;
 }
