@@ -40,8 +40,8 @@ class NetworkOnWindow final : public BusySteps<NetworkSteps> {
     NetworkOnWindow(NetworkTab& tab, BusySearch& busy) : BusySteps(busy), tab_(tab) {}
 
     void TextsRepaired(const NetworkTexts& texts) override {
-        tab_.EHodnota->SetText(texts.value);
-        tab_.EVyloucit->SetText(texts.excluded);
+        tab_.ESiteHodnota->SetText(texts.value);
+        tab_.ESiteVyloucit->SetText(texts.excluded);
     }
 
   private:
@@ -67,25 +67,25 @@ NetworkTab::NetworkTab(TForm1& window) : window_(window) {
 
 void NetworkTab::CreateControls() {
     Caption(this, {8, 4, 63, 18}, "Hodnota:");
-    EHodnota = Place<EditField>(this, "EHodnota", {80, 4, 89, 22}, Arial11);
-    CBNasobitel = Place<DropDownList>(this, "CBNasobitel", {176, 4, 45, 22}, Arial11);
-    CBNasobitel->SetItems({"R", "k", "M"});
-    CBNasobitel->SetItemIndex(0);
-    BtnHledej = Place<QPushButton>(this, "BtnHledej", {236, 0, 105, 29}, Arial13Bold);
-    BtnHledej->setText("Hledej");
+    ESiteHodnota = Place<EditField>(this, "ESiteHodnota", {80, 4, 89, 22}, Arial11);
+    CBSiteNasobitel = Place<DropDownList>(this, "CBSiteNasobitel", {176, 4, 45, 22}, Arial11);
+    CBSiteNasobitel->SetItems({"R", "k", "M"});
+    CBSiteNasobitel->SetItemIndex(0);
+    BtnSiteHledej = Place<QPushButton>(this, "BtnSiteHledej", {236, 0, 105, 29}, Arial13Bold);
+    BtnSiteHledej->setText("Hledej");
     Caption(this, {408, 4, 38, 18}, "Řada");
-    CBRada = Place<DropDownList>(this, "CBRada", {452, 4, 77, 22}, Arial11);
-    CBRada->SetItems({"E6", "E12", "E24", "E48", "E96", "E192", "Vlastní…"});
-    CBRada->SetItemIndex(pickedItem_);
-    LblStatusPopis = Place<TextLabel>(this, "LblStatusPopis", {540, 4, 40, 19}, Arial16Bold);
+    CBSiteRada = Place<DropDownList>(this, "CBSiteRada", {452, 4, 77, 22}, Arial11);
+    CBSiteRada->SetItems({"E6", "E12", "E24", "E48", "E96", "E192", "Vlastní…"});
+    CBSiteRada->SetItemIndex(pickedItem_);
+    LblSiteStatus = Place<TextLabel>(this, "LblSiteStatus", {540, 4, 40, 19}, Arial16Bold);
 
     Caption(this, {8, 34, 140, 18}, "Součástek nejvýše:");
-    CBSoucastek = Place<DropDownList>(this, "CBSoucastek", {152, 32, 45, 22}, Arial11);
-    CBSoucastek->SetItems({"1", "2", "3", "4"});
-    CBSoucastek->SetItemIndex(ThreeParts);
+    CBSiteSoucastek = Place<DropDownList>(this, "CBSiteSoucastek", {152, 32, 45, 22}, Arial11);
+    CBSiteSoucastek->SetItems({"1", "2", "3", "4"});
+    CBSiteSoucastek->SetItemIndex(ThreeParts);
     Caption(this, {212, 34, 62, 18}, "Vyloučit:");
-    EVyloucit = Place<EditField>(this, "EVyloucit", {280, 32, 121, 22}, Arial11);
-    LblVlastni = Place<TextLabel>(this, "LblVlastni", {408, 35, 300, 16}, Arial13);
+    ESiteVyloucit = Place<EditField>(this, "ESiteVyloucit", {280, 32, 121, 22}, Arial11);
+    LblSiteVlastni = Place<TextLabel>(this, "LblSiteVlastni", {408, 35, 300, 16}, Arial13);
 
     SGSite = Place<StringGrid>(this, "SGSite", {4, 60, 709, 321}, Arial11);
     SGSite->SetHeaderFont(MakeFont(GridHeaderFont));
@@ -101,7 +101,8 @@ void NetworkTab::CreateControls() {
     connect(link, &LinkLabel::Clicked, this,
             [this] { RunHandler([this] { window_.Label5Click(); }); });
 
-    QWidget* order[] = {EHodnota, CBNasobitel, CBSoucastek, EVyloucit, BtnHledej, CBRada, SGSite};
+    QWidget* order[] = {ESiteHodnota,  CBSiteNasobitel, CBSiteSoucastek, ESiteVyloucit,
+                        BtnSiteHledej, CBSiteRada,      SGSite};
     for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
@@ -110,30 +111,30 @@ void NetworkTab::BindEvents() {
         connect(sender, signal, this,
                 [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
     };
-    bind(BtnHledej, &QPushButton::clicked, &NetworkTab::Search);
-    bind(EHodnota, &EditField::EnterPressed, &NetworkTab::Search);
-    bind(CBNasobitel, &DropDownList::Changed, &NetworkTab::Search);
-    bind(CBSoucastek, &DropDownList::Changed, &NetworkTab::Search);
-    bind(CBRada, &DropDownList::Changed, &NetworkTab::SeriesPicked);
+    bind(BtnSiteHledej, &QPushButton::clicked, &NetworkTab::Search);
+    bind(ESiteHodnota, &EditField::EnterPressed, &NetworkTab::Search);
+    bind(CBSiteNasobitel, &DropDownList::Changed, &NetworkTab::Search);
+    bind(CBSiteSoucastek, &DropDownList::Changed, &NetworkTab::Search);
+    bind(CBSiteRada, &DropDownList::Changed, &NetworkTab::SeriesPicked);
 }
 
 NetworkFields NetworkTab::Fields() const {
     NetworkFields fields;
-    fields.value = EHodnota->Text();
-    fields.multiplier = CBNasobitel->ItemIndex();
-    if (CBRada->ItemIndex() == OwnValuesItem && own_) {
+    fields.value = ESiteHodnota->Text();
+    fields.multiplier = CBSiteNasobitel->ItemIndex();
+    if (CBSiteRada->ItemIndex() == OwnValuesItem && own_) {
         fields.ownValues = own_->values;
     } else {
-        fields.series = CBRada->ItemIndex();
+        fields.series = CBSiteRada->ItemIndex();
     }
-    fields.maxParts = CBSoucastek->ItemIndex() + 1;
-    fields.excluded = EVyloucit->Text();
+    fields.maxParts = CBSiteSoucastek->ItemIndex() + 1;
+    fields.excluded = ESiteVyloucit->Text();
     return fields;
 }
 
 void NetworkTab::Search() {
     const NetworkFields fields = Fields();
-    BusySearch busy(window_, *window_.PBVypocetPozice, *LblStatusPopis);
+    BusySearch busy(window_, *window_.PBVypocetPozice, *LblSiteStatus);
     NetworkOnWindow steps(*this, busy);
     const auto outcome = busy.Run(
         [&] { return RunNetworkSearch(fields, SystemDecimalSeparator(), workspace_, steps); });
@@ -143,13 +144,13 @@ void NetworkTab::Search() {
 }
 
 void NetworkTab::SeriesPicked() {
-    const int item = CBRada->ItemIndex();
+    const int item = CBSiteRada->ItemIndex();
     if (item == OwnValuesItem && !LoadOwnValues()) {
-        CBRada->SetItemIndex(pickedItem_);
+        CBSiteRada->SetItemIndex(pickedItem_);
         return;
     }
     pickedItem_ = item;
-    if (item != OwnValuesItem) LblVlastni->SetText("");
+    if (item != OwnValuesItem) LblSiteVlastni->SetText("");
     Search();
 }
 
@@ -168,6 +169,6 @@ bool NetworkTab::LoadOwnValues() {
         return false;
     }
     own_ = std::move(std::get<OwnValues>(own));
-    LblVlastni->SetText(OwnValuesSummary(name, own_->read));
+    LblSiteVlastni->SetText(OwnValuesSummary(name, own_->read));
     return true;
 }

@@ -23,17 +23,18 @@ class NetworkTab : public QWidget {
     explicit NetworkTab(TForm1& window);
 
     // The controls, in keyboard order; labels after them.
-    EditField* EHodnota;
-    DropDownList* CBNasobitel;  // R, k, M
-    DropDownList* CBSoucastek;  // 1 .. 4
-    EditField* EVyloucit;
-    QPushButton* BtnHledej;
-    DropDownList* CBRada;  // E6 .. E192, "Vlastní…"
+    EditField* ESiteHodnota;
+    DropDownList* CBSiteNasobitel;  // R, k, M
+    DropDownList* CBSiteSoucastek;  // 1 .. 4
+    EditField* ESiteVyloucit;
+    QPushButton* BtnSiteHledej;
+    DropDownList* CBSiteRada;  // E6 .. E192, "Vlastní…"
     StringGrid* SGSite;
-    TextLabel* LblStatusPopis;
-    TextLabel* LblVlastni;  // the own-values file's name and how many values it holds
+    TextLabel* LblSiteStatus;
+    TextLabel* LblSiteVlastni;  // the own-values file's name and how many values it holds
 
-    // The item of CBRada that loads own values; the search takes them only once a file is loaded.
+    // The item of CBSiteRada that loads own values; the search takes them only once a file is
+    // loaded.
     static constexpr int OwnValuesItem = 6;
 
     // Asks for the path of an own-values file; empty when the user cancels. A file dialog by
@@ -57,5 +58,5 @@ class NetworkTab : public QWidget {
     TForm1& window_;
     NetworkWorkspace workspace_;
     std::optional<OwnValues> own_;  // the values of the file loaded last
-    int pickedItem_ = 2;            // the item of CBRada picked last: E24 at start
+    int pickedItem_ = 2;            // the item of CBSiteRada picked last: E24 at start
 };

@@ -28,9 +28,9 @@ void EnterExample(TForm1& form) {
     form.CBRadyRada->setCurrentIndex(2);
     emit form.CBRadyRada->activated(2);
     auto* network = form.findChild<NetworkTab*>();
-    network->EHodnota->SetText("3141.59");
-    network->CBSoucastek->SetItemIndex(3);
-    network->BtnHledej->click();
+    network->ESiteHodnota->SetText("3141.59");
+    network->CBSiteSoucastek->SetItemIndex(3);
+    network->BtnSiteHledej->click();
     // The networks of three and four parts, with their groups, rather than single resistors;
     // the grid scrolls only once its page is shown.
     form.PageControl1->setCurrentWidget(network);

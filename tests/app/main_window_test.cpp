@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "network_tab.h"
 
 namespace {
 
@@ -89,10 +90,12 @@ void MainWindowTest::windowIsFixedSizeWithoutMaximiseAndCentred() {
 void MainWindowTest::tabsInOrderWithKombinaceActive() {
     FormFixture fixture;
     TForm1& form = fixture.form;
-    const QStringList captions{"Kombinace", "Dělič Návrh", "Dělič výpočet", "Odporové řady"};
-    const QList<QWidget*> pages{form.TSKombinace, form.TSDelic, form.TSDelic2, form.TabSheet1};
-    QCOMPARE(form.PageControl1->count(), 4);
-    for (int tab = 0; tab < 4; ++tab) {
+    const QStringList captions{"Kombinace", "Dělič Návrh", "Dělič výpočet", "Odporové řady",
+                               "Sítě"};
+    const QList<QWidget*> pages{form.TSKombinace, form.TSDelic, form.TSDelic2, form.TabSheet1,
+                                form.findChild<NetworkTab*>()};
+    QCOMPARE(form.PageControl1->count(), 5);
+    for (int tab = 0; tab < 5; ++tab) {
         QCOMPARE(form.PageControl1->tabText(tab), captions[tab]);
         QCOMPARE(form.PageControl1->widget(tab), pages[tab]);
     }

@@ -395,10 +395,11 @@ void MonkeyTest::ChooseOwnValueFiles(QTemporaryDir& folder) {
 void MonkeyTest::Pick(DropDownList& list) {
     const NetworkTab& network = NetworkTabOf(*form_);
     const bool seriesList =
-        &list == form_->CBRady || &list == form_->CBDRady || &list == network.CBRada;
-    std::vector<int> weights = seriesList                     ? SeriesWeights
-                               : &list == network.CBSoucastek ? PartWeights
-                                                              : std::vector<int>(list.count(), 1);
+        &list == form_->CBRady || &list == form_->CBDRady || &list == network.CBSiteRada;
+    std::vector<int> weights = seriesList ? SeriesWeights
+                               : &list == network.CBSiteSoucastek
+                                   ? PartWeights
+                                   : std::vector<int>(list.count(), 1);
     weights.resize(list.count(), 1);
     const int index = std::discrete_distribution<int>(weights.begin(), weights.end())(random_);
     lastActions_.push_back(QString("pick %1 in %2").arg(index).arg(list.objectName()));
@@ -416,7 +417,7 @@ QString MonkeyTest::CheckWindow() {
     if (!form_->isEnabled()) return "the window is left disabled";
     const NetworkTab& network = NetworkTabOf(*form_);
     for (const TextLabel* status :
-         {form_->LblStatusPopis, form_->LblDStatusPopis, network.LblStatusPopis}) {
+         {form_->LblStatusPopis, form_->LblDStatusPopis, network.LblSiteStatus}) {
         // Blank at start-up (ten spaces) and empty after a search; any other text is a stage's.
         if (!status->text().trimmed().isEmpty())
             return "a status label still shows " + status->text();

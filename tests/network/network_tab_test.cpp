@@ -35,7 +35,7 @@ QWidget* NextTabStop(QWidget* widget) {
 
 NetworkTab& TabOf(TForm1& form) { return *form.findChild<NetworkTab*>(); }
 
-void ClickSearch(NetworkTab& tab) { QTest::mouseClick(tab.BtnHledej, Qt::LeftButton); }
+void ClickSearch(NetworkTab& tab) { QTest::mouseClick(tab.BtnSiteHledej, Qt::LeftButton); }
 
 // The grid the plain search gives for the same fields, as ohmira-cli prints it.
 TextGrid ExpectedGrid(const std::string& value, int multiplier, int series, int maxParts) {
@@ -59,7 +59,7 @@ struct Shown {
 };
 
 Shown ShownBy(const TForm1& form, const NetworkTab& tab) {
-    return {RowsOf(*tab.SGSite), tab.LblStatusPopis->Text(), form.PBVypocetPozice->Max(),
+    return {RowsOf(*tab.SGSite), tab.LblSiteStatus->Text(), form.PBVypocetPozice->Max(),
             form.PBVypocetPozice->Position()};
 }
 
@@ -88,15 +88,15 @@ class NetworkTabTest : public QObject {
         NetworkTab& tab = TabOf(form);
         QCOMPARE(form.PageControl1->indexOf(&tab), 4);
         QCOMPARE(form.PageControl1->tabText(4), "Sítě");
-        QCOMPARE(tab.EHodnota->Text(), "");
-        QCOMPARE(tab.CBNasobitel->ItemIndex(), R);
-        QCOMPARE(tab.CBRada->ItemIndex(), E24);
-        QCOMPARE(tab.CBRada->count(), 7);
-        QCOMPARE(tab.CBRada->itemText(NetworkTab::OwnValuesItem), "Vlastní…");
-        QCOMPARE(tab.CBSoucastek->ItemIndex(), ThreeParts);
-        QCOMPARE(tab.CBSoucastek->Text(), "3");
-        QCOMPARE(tab.EVyloucit->Text(), "");
-        QCOMPARE(tab.LblVlastni->Text(), "");
+        QCOMPARE(tab.ESiteHodnota->Text(), "");
+        QCOMPARE(tab.CBSiteNasobitel->ItemIndex(), R);
+        QCOMPARE(tab.CBSiteRada->ItemIndex(), E24);
+        QCOMPARE(tab.CBSiteRada->count(), 7);
+        QCOMPARE(tab.CBSiteRada->itemText(NetworkTab::OwnValuesItem), "Vlastní…");
+        QCOMPARE(tab.CBSiteSoucastek->ItemIndex(), ThreeParts);
+        QCOMPARE(tab.CBSiteSoucastek->Text(), "3");
+        QCOMPARE(tab.ESiteVyloucit->Text(), "");
+        QCOMPARE(tab.LblSiteVlastni->Text(), "");
         QCOMPARE(RowOf(*tab.SGSite, 0), Header);
         QCOMPARE(tab.SGSite->RowCount(), 5);
         int width = 0;
@@ -108,8 +108,9 @@ class NetworkTabTest : public QObject {
     void keyboardVisitsTheFieldsThenTheButtonAndTheSeries() {
         FormFixture fixture;
         NetworkTab& tab = TabOf(fixture.form);
-        const std::vector<QWidget*> order{tab.EHodnota,  tab.CBNasobitel, tab.CBSoucastek,
-                                          tab.EVyloucit, tab.BtnHledej,   tab.CBRada};
+        const std::vector<QWidget*> order{tab.ESiteHodnota,    tab.CBSiteNasobitel,
+                                          tab.CBSiteSoucastek, tab.ESiteVyloucit,
+                                          tab.BtnSiteHledej,   tab.CBSiteRada};
         for (std::size_t k = 1; k < order.size(); ++k)
             QCOMPARE(NextTabStop(order[k - 1]), order[k]);
     }
@@ -123,10 +124,10 @@ class NetworkTabTest : public QObject {
         QFETCH(QString, typed);
         FormFixture fixture;
         NetworkTab& tab = TabOf(fixture.form);
-        Retype(*tab.EHodnota, typed);
-        tab.CBSoucastek->SetItemIndex(FourParts);
+        Retype(*tab.ESiteHodnota, typed);
+        tab.CBSiteSoucastek->SetItemIndex(FourParts);
         ClickSearch(tab);
-        QCOMPARE(tab.EHodnota->Text(), WithSeparator("3141", "59"));
+        QCOMPARE(tab.ESiteHodnota->Text(), WithSeparator("3141", "59"));
         QCOMPARE(RowsOf(*tab.SGSite), ExpectedGrid("3141.59", R, E24, 4));
         QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"3k00", " 3k00", "-4.5070", "-142R", "1"}));
         QCOMPARE(tab.SGSite->RowCount(), 41);
@@ -135,12 +136,12 @@ class NetworkTabTest : public QObject {
     void aCodeKeepsItsLetterAndExclusionsAreRepairedToo() {
         FormFixture fixture;
         NetworkTab& tab = TabOf(fixture.form);
-        Retype(*tab.EHodnota, "4.7k");
-        Retype(*tab.EVyloucit, "4,7k 0.1");
-        tab.CBSoucastek->SetItemIndex(TwoParts);
-        QTest::keyClick(tab.EHodnota, Qt::Key_Return);
-        QCOMPARE(tab.EHodnota->Text(), WithSeparator("4", "7k"));
-        QCOMPARE(tab.EVyloucit->Text(), WithSeparator("4", "7k ") + WithSeparator("0", "1"));
+        Retype(*tab.ESiteHodnota, "4.7k");
+        Retype(*tab.ESiteVyloucit, "4,7k 0.1");
+        tab.CBSiteSoucastek->SetItemIndex(TwoParts);
+        QTest::keyClick(tab.ESiteHodnota, Qt::Key_Return);
+        QCOMPARE(tab.ESiteHodnota->Text(), WithSeparator("4", "7k"));
+        QCOMPARE(tab.ESiteVyloucit->Text(), WithSeparator("4", "7k ") + WithSeparator("0", "1"));
         QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"4k30", " 4k30", "-8.5106", "-400R", "1"}));
         QCOMPARE(tab.SGSite->RowCount(), 21);
     }
@@ -148,12 +149,12 @@ class NetworkTabTest : public QObject {
     void pickingAListItemSearchesAgain() {
         FormFixture fixture;
         NetworkTab& tab = TabOf(fixture.form);
-        Retype(*tab.EHodnota, "4.7");
-        PickItem(*tab.CBNasobitel, k);
+        Retype(*tab.ESiteHodnota, "4.7");
+        PickItem(*tab.CBSiteNasobitel, k);
         QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"4k70", " 4k70", "0.0000", " 0R00", "1"}));
-        PickItem(*tab.CBSoucastek, TwoParts - 1);
+        PickItem(*tab.CBSiteSoucastek, TwoParts - 1);
         QCOMPARE(tab.SGSite->RowCount(), 11);
-        PickItem(*tab.CBRada, E12);
+        PickItem(*tab.CBSiteRada, E12);
         QCOMPARE(RowsOf(*tab.SGSite), ExpectedGrid("4.7", k, E12, 1));
     }
 
@@ -184,11 +185,11 @@ class NetworkTabTest : public QObject {
         FormFixture fixture;
         TForm1& form = fixture.form;
         NetworkTab& tab = TabOf(form);
-        Retype(*tab.EHodnota, "1k");
+        Retype(*tab.ESiteHodnota, "1k");
         ClickSearch(tab);
         const Shown before = ShownBy(form, tab);
-        Retype(*tab.EHodnota, value);
-        Retype(*tab.EVyloucit, excluded);
+        Retype(*tab.ESiteHodnota, value);
+        Retype(*tab.ESiteVyloucit, excluded);
         ClickSearch(tab);
         const auto shown = fixture.TakeMessages();
         if (message.isEmpty()) {
@@ -208,10 +209,10 @@ class NetworkTabTest : public QObject {
         ValueFiles files;
         const std::string path = files.Write("zásuvka.txt", "# mine\n10 22;47\n4k7 1k\n");
         tab.ChooseValuesFile = [&] { return path; };
-        Retype(*tab.EHodnota, "1k5");
-        PickItem(*tab.CBRada, NetworkTab::OwnValuesItem);
-        QCOMPARE(tab.LblVlastni->Text(), "zásuvka.txt: 5 hodnot");
-        QCOMPARE(tab.CBRada->ItemIndex(), NetworkTab::OwnValuesItem);
+        Retype(*tab.ESiteHodnota, "1k5");
+        PickItem(*tab.CBSiteRada, NetworkTab::OwnValuesItem);
+        QCOMPARE(tab.LblSiteVlastni->Text(), "zásuvka.txt: 5 hodnot");
+        QCOMPARE(tab.CBSiteRada->ItemIndex(), NetworkTab::OwnValuesItem);
         QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500R", "1"}));
         QCOMPARE(RowOf(*tab.SGSite, 16),
                  (Row{"1k00 + (1k00 ∥ 1k00)", " 1k50", "0.0000", " 0R00", "3"}));
@@ -219,8 +220,8 @@ class NetworkTabTest : public QObject {
         ClickSearch(tab);
         QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500R", "1"}));
 
-        PickItem(*tab.CBRada, E12);
-        QCOMPARE(tab.LblVlastni->Text(), "");
+        PickItem(*tab.CBSiteRada, E12);
+        QCOMPARE(tab.LblSiteVlastni->Text(), "");
         QCOMPARE(RowsOf(*tab.SGSite), ExpectedGrid("1k5", R, E12, 3));
     }
 
@@ -243,15 +244,15 @@ class NetworkTabTest : public QObject {
         ValueFiles files;
         const std::string path = files.Write("own.txt", content.toStdString());
         tab.ChooseValuesFile = [&] { return content.isEmpty() ? std::string() : path; };
-        Retype(*tab.EHodnota, "1k");
-        PickItem(*tab.CBRada, E192);
+        Retype(*tab.ESiteHodnota, "1k");
+        PickItem(*tab.CBSiteRada, E192);
         const Shown before = ShownBy(form, tab);
-        PickItem(*tab.CBRada, NetworkTab::OwnValuesItem);
+        PickItem(*tab.CBSiteRada, NetworkTab::OwnValuesItem);
         const auto shown = fixture.TakeMessages();
         QCOMPARE(shown.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
         if (!message.isEmpty()) QCOMPARE(QString::fromStdString(shown[0].text), message);
-        QCOMPARE(tab.CBRada->ItemIndex(), E192);
-        QCOMPARE(tab.LblVlastni->Text(), "");
+        QCOMPARE(tab.CBSiteRada->ItemIndex(), E192);
+        QCOMPARE(tab.LblSiteVlastni->Text(), "");
         QVERIFY(ShownBy(form, tab) == before);
     }
 
@@ -259,24 +260,23 @@ class NetworkTabTest : public QObject {
         FormFixture fixture;
         TForm1& form = fixture.form;
         NetworkTab& tab = TabOf(form);
-        Retype(*tab.EHodnota, "3141.59");
-        tab.CBRada->SetItemIndex(E192);
-        tab.CBSoucastek->SetItemIndex(FourParts);
+        Retype(*tab.ESiteHodnota, "3141.59");
+        tab.CBSiteRada->SetItemIndex(E192);
+        tab.CBSiteSoucastek->SetItemIndex(FourParts);
         std::vector<BusyView> seen;
         // Runs when the search lets pending events through, right after it shows its stage.
-        QTimer::singleShot(0, &form,
-                           [&] { seen.push_back(BusyViewOf(form, *tab.LblStatusPopis)); });
+        QTimer::singleShot(0, &form, [&] { seen.push_back(BusyViewOf(form, *tab.LblSiteStatus)); });
         tab.Search();
         QCOMPARE(seen.size(), std::size_t{1});
         QVERIFY(!seen[0].enabled);
         QCOMPARE(seen[0].status, "Hledání...");
         QCOMPARE(seen[0].barPosition, 0);
         QVERIFY(form.isEnabled());
-        QCOMPARE(tab.LblStatusPopis->Text(), "");
+        QCOMPARE(tab.LblSiteStatus->Text(), "");
         QCOMPARE(form.PBVypocetPozice->Max(), seen[0].barMax);
         QCOMPARE(form.PBVypocetPozice->Position(), form.PBVypocetPozice->Max());
 
-        tab.CBRada->SetItemIndex(E24);
+        tab.CBSiteRada->SetItemIndex(E24);
         form.PBVypocetPozice->SetPosition(1);
         bool painted = false;
         QTimer::singleShot(0, &form, [&] { painted = true; });

@@ -79,8 +79,12 @@ TEST(ResultList, WhenFullKeepsTheBestAndOfEqualOnesTheFirstTried) {
                               {0.3, 6}};                     // worse than all kept: dropped
     for (const Record& r : offered) {
         list.Offer(r);
-        if (r.tried == 2) EXPECT_EQ(list.Worst().AbsError, 0.5) << "the bar a new record must pass";
-        if (r.tried == 4) EXPECT_EQ(list.Worst().tried, 0) << "the equal one tried first stays";
+        if (r.tried == 2) {
+            EXPECT_EQ(list.Worst().AbsError, 0.5) << "the bar a new record must pass";
+        }
+        if (r.tried == 4) {
+            EXPECT_EQ(list.Worst().tried, 0) << "of equal ones, the one tried first stays";
+        }
     }
     EXPECT_EQ(list.Worst().AbsError, 0.2);
     list.Sort([] {});
