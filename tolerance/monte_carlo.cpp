@@ -68,9 +68,11 @@ UoutRange CentralQuantiles(std::span<double> samples) {
     const auto low = samples.begin() + static_cast<std::ptrdiff_t>(lowRank);
     const auto high = samples.begin() + static_cast<std::ptrdiff_t>(highRank);
     std::nth_element(samples.begin(), low, samples.end());
-    // Everything above `low` now lies after it, so the second search needs only that part.
+    const double lowValue = *low;
+    // Everything from `low` on now ranks at least as high, so the second search needs only
+    // that part; it may move the low quantile within it.
     std::nth_element(low, high, samples.end());
-    return {*low, *high};
+    return {lowValue, *high};
 }
 
 double ShareWithin(std::span<const double> samples, double low, double high) {
