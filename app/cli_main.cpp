@@ -8,6 +8,7 @@
 #include "floating_point.h"
 #include "format_command.h"
 #include "series_command.h"
+#include "tolerance_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Ohmira: standard resistor values from the terminal", "ohmira-cli"};
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     AddCalcCommand(app, context);
     AddCombineCommand(app, context);
     AddDividerCommand(app, context);
+    AddToleranceCommand(app, context);
 
     try {
         app.parse(argc, argv);
