@@ -5,21 +5,16 @@
 #include <string_view>
 #include <type_traits>
 
-#include "toolkit.h"
+#include "progress.h"
+#include "widgets.h"
 
-// Both searches count their nine decades against a bar maximum of 8, so the bar is full from
-// the eighth decade on.
-inline constexpr int DecadeSearchProgressMax = 8;
-
-// The busy state of a long search of one tab, shared by the combination search and the divider
-// design. While it is on, the window takes no input: the only guard against a second search
-// starting during the first.
+// The busy state of a long search of one tab, shared by every search: the window shows the
+// search's progress on the bar and its stage in the tab's status label. While it is on, the
+// window takes no input: the only guard against a second search starting during the first.
 //
 //     BusySearch busy(*this, *PBVypocetPozice, *LblStatusPopis);
-//     steps.searchStarting = [&] { busy.StartStage(DecadeSearchProgressMax, "Hledání..."); };
-//     steps.decade = [&] { busy.Advance(); };
-//     const auto outcome = busy.Run([&] { return RunCombinationSearch(..., steps); });
-class BusySearch {
+//     const auto outcome = busy.Run([&] { return RunSearch(..., busy); });
+class BusySearch final : public Progress {
   public:
     // Changes nothing yet: a search that ends before its first stage leaves the window, the bar
     // and the status text as they were.
@@ -30,9 +25,9 @@ class BusySearch {
 
     // Starts a stage; the first one disables the window. The bar runs from 0 to `maximum` and
     // the status label shows `text`; pending events are handled once so that both are painted.
-    void StartStage(int maximum, std::string_view text);
+    void StartStage(int maximum, std::string_view text) override;
     // Advances the bar by one: a decade searched, a pass sorted.
-    void Advance();
+    void Advance() override;
 
     // Runs `search` and returns what it returns, passing on what it throws. However it ends,
     // once a stage has started, the status text is emptied, the bar stands at its maximum, the

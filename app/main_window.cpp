@@ -159,6 +159,20 @@ const PageRow Pages[] = {
     {NAMED(TabSheet1), "Odporové řady", SeriesControls},
 };
 
+// A tab after the four above: a widget class of its own folder, made for the window.
+struct OwnPageRow {
+    const char* caption;
+    QWidget* (*create)(TForm1& window);
+};
+
+template <typename Tab>
+QWidget* CreatePage(TForm1& window) {
+    return new Tab(window);
+}
+
+// The tabs after "Odporové řady", in the window's order.
+const std::vector<OwnPageRow> OwnPages{};
+
 struct GridRow {
     StringGrid* TForm1::*grid;
     bool fixedHeaderRow;
@@ -313,6 +327,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFixedSize(ClientSize);
     setFont(MakeFont(Arial11));
     CreateControls();
+    CreateOwnPages();
     SetTabOrder();
     BindEvents();
     RunHandler([this] { FormCreate(); });
@@ -357,6 +372,11 @@ void TForm1::CreateControls() {
 
     EHodnota2->setEnabled(false);
     CBNasobitel2->setEnabled(false);
+}
+
+void TForm1::CreateOwnPages() {
+    for (const OwnPageRow& row : OwnPages)
+        PageControl1->addTab(row.create(*this), QString::fromUtf8(row.caption));
 }
 
 void TForm1::CreateDividerCalculators() {

@@ -8,10 +8,14 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "combination_search.h"
 #include "divider_tab.h"
-#include "toolkit.h"
+#include "handler_errors.h"
+#include "widgets.h"
 
 // The controls of one calculator group of the "Dělič výpočet" tab, in keyboard order.
 struct DividerCalculatorControls {
@@ -157,6 +161,12 @@ class TForm1 : public QWidget {
     void BtnDSestavClick();
     // The result list and the exact resistor value, kept for the life of the window.
     DividerTabState DividerDesign;
+    // Offers `action` on the designs of SGDelic, as an item `text` of the grid's context menu;
+    // a double-click on a design runs the first action offered.
+    using DesignAction = std::function<void(const ShownDesign&)>;
+    void AddDesignAction(std::string_view text, DesignAction action);
+    // Runs the action `index` on the design in grid row `row`; nothing outside the designs shown.
+    void SGDelicDesignAction(std::size_t index, int row);
 
     // "Dělič výpočet" (divider_calc/divider_calc_form.cpp)
     void BtnDelic2_1Click();
@@ -170,7 +180,10 @@ class TForm1 : public QWidget {
     void SGRadyExit();
 
   private:
+    std::vector<DesignAction> designActions_;
+
     void CreateControls();
+    void CreateOwnPages();
     void CreateDividerCalculators();
     void SetTabOrder();
     void BindEvents();

@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "toolkit.h"
+#include "handler_errors.h"
+#include "widgets.h"
 
 OhmiraApplication::OhmiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Ohmira");

@@ -11,8 +11,9 @@ constexpr int R = 0, M = 2, E192 = 5;
 
 void Search(benchmark::State& state, const CombinationFields& fields) {
     CombinationLists lists;
+    CombinationSteps unwatched;
     for (auto _ : state) {
-        const CombinationOutcome outcome = RunCombinationSearch(fields, '.', lists);
+        const auto outcome = RunCombinationSearch(fields, '.', lists, unwatched);
         benchmark::DoNotOptimize(outcome);
     }
     state.counters["series"] = static_cast<double>(lists.SeriesResults.Count());

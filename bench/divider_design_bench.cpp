@@ -16,9 +16,9 @@ struct DesignCase {
 void DesignE192(benchmark::State& state, const DesignCase& design) {
     // Allocated once, as the window holds it.
     static DividerTabState tab;
+    DividerDesignSteps unwatched;
     for (auto _ : state) {
-        const DividerDesignOutcome outcome =
-            RunDividerDesign(design.typed, design.choices, '.', tab);
+        const auto outcome = RunDividerDesign(design.typed, design.choices, '.', tab, unwatched);
         benchmark::DoNotOptimize(outcome);
     }
     state.counters["designs"] = static_cast<double>(tab.DividerResults.Count());

@@ -1,7 +1,5 @@
 // The handlers of the "Kombinace" tab: they read the controls, run the search of
 // combination_run.h and write the controls.
-#include <string_view>
-
 #include "busy_search.h"
 #include "combination_run.h"
 #include "main_window.h"
@@ -9,9 +7,24 @@
 
 namespace {
 
-std::string_view SortStageText(CombinationSortStage stage) {
-    return stage == CombinationSortStage::Series ? "Třídění sériové..." : "Třídění paralelní...";
-}
+// The search's moments on the window: the repaired texts go back into their fields at once.
+class CombinationOnWindow final : public CombinationSteps {
+  public:
+    CombinationOnWindow(TForm1& form, BusySearch& busy) : form_(form), busy_(busy) {}
+
+    void TextsRepaired(const RepairedTexts& texts) override {
+        form_.EHodnota->SetText(texts.value);
+        if (texts.fixedValue) form_.EHodnota2->SetText(*texts.fixedValue);
+    }
+    void StartStage(int steps, std::string_view status) override {
+        busy_.StartStage(steps, status);
+    }
+    void Advance() override { busy_.Advance(); }
+
+  private:
+    TForm1& form_;
+    BusySearch& busy_;
+};
 
 }  // namespace
 
@@ -20,27 +33,13 @@ void TForm1::BtnNajdiKombinaciClick() {
                                    EHodnota2->Text(),   CBNasobitel2->ItemIndex(),
                                    CBRady->ItemIndex(), CBKombinacePevny->isChecked()};
     BusySearch busy(*this, *PBVypocetPozice, *LblStatusPopis);
-    const CombinationSearchSteps steps{
-        .textsRepaired =
-            [this](const RepairedTexts& texts) {
-                EHodnota->SetText(texts.value);
-                if (texts.fixedValue) EHodnota2->SetText(*texts.fixedValue);
-            },
-        .searchStarting = [&busy] { busy.StartStage(DecadeSearchProgressMax, "Hledání..."); },
-        .decade = [&busy] { busy.Advance(); },
-        .sortStarting =
-            [&busy](CombinationSortStage stage, std::size_t count) {
-                busy.StartStage(static_cast<int>(count), SortStageText(stage));
-            },
-        .sortPass = [&busy] { busy.Advance(); },
-    };
-    const CombinationOutcome outcome = busy.Run([&] {
+    CombinationOnWindow steps(*this, busy);
+    const auto outcome = busy.Run([&] {
         return RunCombinationSearch(fields, SystemDecimalSeparator(), CombinationResults, steps);
     });
 
-    if (const auto* error = std::get_if<CombinationInputError>(&outcome))
-        ShowErrorMessage(this, error->message);
-    if (const auto* grids = std::get_if<CombinationGrids>(&outcome)) {
+    if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
+    if (const auto* grids = ResultOf(outcome)) {
         SGSeriove->SetRowsUnderHeader(grids->series);
         SGParalelni->SetRowsUnderHeader(grids->parallel);
     }

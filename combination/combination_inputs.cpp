@@ -29,7 +29,7 @@ std::optional<double> Ohms(const std::string& text, int multiplier, char decimal
 
 CombinationReading ReadCombinationInputs(const CombinationFields& fields, char decimalSeparator) {
     if (fields.value.empty() || (fields.knownResistor && fields.fixedValue.empty())) {
-        return {std::nullopt, CombinationSilentEnd{}};
+        return {std::nullopt, SilentEnd{}};
     }
     const auto series = SeriesByIndex(fields.series);
     if (!series) throw std::out_of_range("series list index outside E6 .. E192");
@@ -45,11 +45,10 @@ CombinationReading ReadCombinationInputs(const CombinationFields& fields, char d
     if (wanted && fields.knownResistor)
         fixed = Ohms(*repaired.fixedValue, fields.fixedMultiplier, decimalSeparator);
     if (!wanted || (fields.knownResistor && !fixed)) {
-        return {repaired, CombinationInputError{"Zadaný řetězec není číslo"}};
+        return {repaired, Message{"Zadaný řetězec není číslo"}};
     }
-    if (!InRange(*wanted))
-        return {repaired, CombinationInputError{"Zadaná hodnota je mimo rozsah"}};
+    if (!InRange(*wanted)) return {repaired, Message{"Zadaná hodnota je mimo rozsah"}};
     if (fixed && !InRange(*fixed))
-        return {repaired, CombinationInputError{"Zadaná pevná hodnota je mimo rozsah"}};
+        return {repaired, Message{"Zadaná pevná hodnota je mimo rozsah"}};
     return {repaired, CombinationInputs{*wanted, *series, limit, fixed}};
 }

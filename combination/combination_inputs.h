@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "combination_search.h"
+#include "outcome.h"
 
 // The controls of the combination tab as the search reads them: texts as typed, lists by
 // their item index.
@@ -23,18 +23,7 @@ struct RepairedTexts {
     std::optional<std::string> fixedValue;  // only in known-resistor mode
 };
 
-// A required field is empty: the search ends without a word.
-struct CombinationSilentEnd {};
-
-// The search ends with this message in the error box.
-struct CombinationInputError {
-    std::string message;
-};
-
-struct CombinationReading {
-    std::optional<RepairedTexts> repaired;  // absent when the reading ended at an empty field
-    std::variant<CombinationSilentEnd, CombinationInputError, CombinationInputs> outcome;
-};
+using CombinationReading = Reading<RepairedTexts, CombinationInputs>;
 
 // Checks the fields in this order: an empty value (or an empty known value in known-resistor
 // mode) ends silently; a text that is not a number with `decimalSeparator` after repair, a

@@ -2,23 +2,28 @@
 
 #include "combination_grid.h"
 
-CombinationOutcome RunCombinationSearch(const CombinationFields& fields, char decimalSeparator,
-                                        CombinationLists& lists,
-                                        const CombinationSearchSteps& steps) {
-    CombinationReading reading = ReadCombinationInputs(fields, decimalSeparator);
-    if (reading.repaired) steps.textsRepaired(*reading.repaired);
-    if (auto* silent = std::get_if<CombinationSilentEnd>(&reading.outcome)) return *silent;
-    if (auto* error = std::get_if<CombinationInputError>(&reading.outcome))
-        return std::move(*error);
-    const auto& inputs = std::get<CombinationInputs>(reading.outcome);
+namespace {
 
-    steps.searchStarting();
-    FindCombinations(inputs, lists, steps.decade);
-    steps.sortStarting(CombinationSortStage::Series, lists.SeriesResults.Count());
-    SortCombinations(lists.SeriesResults, steps.sortPass);
-    steps.sortStarting(CombinationSortStage::Parallel, lists.ParallelResults.Count());
-    SortCombinations(lists.ParallelResults, steps.sortPass);
-    KeepReachableList(inputs, lists);
-    return CombinationGrids{CombinationGridText(lists.SeriesResults, inputs.wanted),
-                            CombinationGridText(lists.ParallelResults, inputs.wanted)};
+void SortStage(CombinationList& list, std::string_view status, Progress& progress) {
+    progress.StartStage(static_cast<int>(list.Count()), status);
+    SortCombinations(list, progress);
+}
+
+}  // namespace
+
+Outcome<CombinationGrids> RunCombinationSearch(const CombinationFields& fields,
+                                               char decimalSeparator, CombinationLists& lists,
+                                               CombinationSteps& steps) {
+    CombinationReading reading = ReadCombinationInputs(fields, decimalSeparator);
+    if (reading.repaired) steps.TextsRepaired(*reading.repaired);
+    return Then(std::move(reading.outcome), [&](const CombinationInputs& inputs) {
+        steps.StartStage(DecadeSearchProgressMax, "Hledání...");
+        FindCombinations(inputs, lists, steps);
+        SortStage(lists.SeriesResults, "Třídění sériové...", steps);
+        SortStage(lists.ParallelResults, "Třídění paralelní...", steps);
+        KeepReachableList(inputs, lists);
+        return Outcome<CombinationGrids>{
+            CombinationGrids{CombinationGridText(lists.SeriesResults, inputs.wanted),
+                             CombinationGridText(lists.ParallelResults, inputs.wanted)}};
+    });
 }

@@ -80,14 +80,13 @@ void FindParallelPartners(const ResistorRow& row, std::size_t position,
 // Every unordered pair of standard resistors once, R1 <= R2, in the order of the decade loops;
 // the zero entry pairs with every resistor, so each single resistor is a series candidate.
 // Only the pairs near the wanted value are tested: the others cannot be accepted.
-void FindPairs(const CombinationInputs& inputs, CombinationLists& lists,
-               const std::function<void()>& onDecade) {
+void FindPairs(const CombinationInputs& inputs, CombinationLists& lists, Progress& progress) {
     const ResistorRow row(inputs.series);
     const Window seriesWindow(inputs.wanted, inputs.limit);
     const Window parallelWindow(inputs.wanted, 2 * inputs.limit);
     std::size_t position = 0;
     for (std::size_t decade = 0; decade < DecadeMultiplier.size(); ++decade) {
-        ReportOutsideFaultWatch(onDecade);
+        ReportOutsideFaultWatch([&progress] { progress.Advance(); });
         for (; position < row.DecadeEnd(decade); ++position) {
             FindSeriesPartners(row, position, inputs, seriesWindow, lists.SeriesResults);
             if (position > 0)
@@ -98,10 +97,10 @@ void FindPairs(const CombinationInputs& inputs, CombinationLists& lists,
 
 // Every standard resistor with the known one; the zero entry gives the known resistor alone.
 void FindPartners(const CombinationInputs& inputs, double fixed, CombinationLists& lists,
-                  const std::function<void()>& onDecade) {
+                  Progress& progress) {
     const std::size_t last = inputs.series.count - 1;
     for (std::size_t d1 = 0; d1 < DecadeMultiplier.size(); ++d1) {
-        ReportOutsideFaultWatch(onDecade);
+        ReportOutsideFaultWatch([&progress] { progress.Advance(); });
         for (std::size_t i = d1 == 0 ? 0 : 1; i <= last; ++i) {
             const double a = inputs.series[i] * DecadeMultiplier[d1];
             TestAndStore(a + fixed, a, fixed, inputs.wanted, inputs.limit, lists.SeriesResults);
@@ -116,20 +115,20 @@ void FindPartners(const CombinationInputs& inputs, double fixed, CombinationList
 }  // namespace
 
 void FindCombinations(const CombinationInputs& inputs, CombinationLists& lists,
-                      const std::function<void()>& onDecade) {
+                      Progress& progress) {
     const FloatingPointFaultGuard guard;
     lists.SeriesResults.Clear();
     lists.ParallelResults.Clear();
     if (inputs.fixed) {
-        FindPartners(inputs, *inputs.fixed, lists, onDecade);
+        FindPartners(inputs, *inputs.fixed, lists, progress);
     } else {
-        FindPairs(inputs, lists, onDecade);
+        FindPairs(inputs, lists, progress);
     }
     guard.Check(lists);
 }
 
-void SortCombinations(CombinationList& list, const std::function<void()>& onPass) {
-    list.Sort(onPass);
+void SortCombinations(CombinationList& list, Progress& progress) {
+    list.Sort([&progress] { progress.Advance(); });
 }
 
 void KeepReachableList(const CombinationInputs& inputs, CombinationLists& lists) {

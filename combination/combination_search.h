@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <optional>
 
+#include "progress.h"
 #include "result_list.h"
 #include "series.h"
 
@@ -49,15 +49,14 @@ struct CombinationInputs {
 
 // Empties both lists and offers them every candidate within its limit in enumeration order:
 // decades of the first resistor ascending, its entries ascending, then the second resistor
-// (or the known one) likewise. Calls `onDecade` at the start of each of the nine decades.
+// (or the known one) likewise. Advances `progress` at the start of each of the nine decades.
 // Throws ArithmeticError on a floating-point fault, which inputs read by ReadCombinationInputs
 // cannot cause.
-void FindCombinations(const CombinationInputs& inputs, CombinationLists& lists,
-                      const std::function<void()>& onDecade);
+void FindCombinations(const CombinationInputs& inputs, CombinationLists& lists, Progress& progress);
 
-// Orders a list ascending by AbsError, equal ones in the order found; `onPass` is called at the
+// Orders a list ascending by AbsError, equal ones in the order found; `progress` advances at the
 // start of each pass (none for fewer than two records, never more than the count).
-void SortCombinations(CombinationList& list, const std::function<void()>& onPass);
+void SortCombinations(CombinationList& list, Progress& progress);
 
 // In known-resistor mode only one list can reach the wanted value: every parallel combination
 // lies below the known resistor, every series one at or above it. Empties the other list.

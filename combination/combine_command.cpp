@@ -20,12 +20,8 @@ void SetKnownResistor(const std::vector<std::string>& known, CombinationFields& 
 
 }  // namespace
 
-void PrintCombinationOutcome(const CombinationOutcome& outcome) {
-    if (std::holds_alternative<CombinationSilentEnd>(outcome)) throw CliEndedSilently();
-    if (const auto* error = std::get_if<CombinationInputError>(&outcome)) {
-        throw CliErrorMessage(error->message);
-    }
-    const auto& grids = std::get<CombinationGrids>(outcome);
+void PrintCombinationOutcome(const Outcome<CombinationGrids>& outcome) {
+    const CombinationGrids& grids = ResultOrExit(outcome);
     std::cout << "Sériová kombinace\n";
     PrintGrid(std::cout, grids.series);
     std::cout << "Paralelní kombinace\n";
@@ -53,6 +49,8 @@ void AddCombineCommand(CLI::App& app, CliContext& context) {
     command->callback([fields, known, &context] {
         SetKnownResistor(*known, *fields);
         CombinationLists lists;
-        PrintCombinationOutcome(RunCombinationSearch(*fields, context.DecimalSeparator(), lists));
+        CombinationSteps silent;
+        PrintCombinationOutcome(
+            RunCombinationSearch(*fields, context.DecimalSeparator(), lists, silent));
     });
 }

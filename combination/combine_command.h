@@ -9,4 +9,4 @@ void AddCombineCommand(CLI::App& app, CliContext& context);
 
 // Prints the two grids under their captions as the combination tab shows them; throws
 // CliEndedSilently or CliErrorMessage where the tab would end silently or show a message.
-void PrintCombinationOutcome(const CombinationOutcome& outcome);
+void PrintCombinationOutcome(const Outcome<CombinationGrids>& outcome);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,26 +53,38 @@ void ApplyMode(DividerArguments& arguments) {
 // start-up settings (E12, no known resistor), as `ohmira-cli combine` prints it.
 void Compose(const DividerTabState& tab, char separator) {
     const auto composed = ComposeExactResistance(tab);
-    if (const auto* refusal = std::get_if<DividerInputError>(&composed)) {
-        throw CliErrorMessage(refusal->message);
-    }
+    if (const auto* refusal = std::get_if<Message>(&composed)) throw CliErrorMessage(refusal->text);
     const auto& values = std::get<ComposeValues>(composed);
     CombinationFields fields;
     fields.value = values.text;
     fields.valueMultiplier = values.multiplier;
     CombinationLists lists;
-    PrintCombinationOutcome(RunCombinationSearch(fields, separator, lists));
+    CombinationSteps silent;
+    PrintCombinationOutcome(RunCombinationSearch(fields, separator, lists, silent));
 }
+
+// Keeps the label of the exact value, printed above the grid as the window shows it above.
+class PrintedSteps final : public DividerDesignSteps {
+  public:
+    void ExactValueFound(std::string_view label) override { exactLabel_ = label; }
+    // The label goes out only with a grid: a design that ends with a message prints nothing.
+    void PrintExactLabel() const {
+        if (exactLabel_) std::cout << *exactLabel_ << '\n';
+    }
+
+  private:
+    std::optional<std::string> exactLabel_;
+};
 
 void RunDivider(DividerArguments& arguments, char separator) {
     ApplyMode(arguments);
     DividerTabState tab;
-    const DividerDesignOutcome outcome =
-        RunDividerDesign(arguments.typed, arguments.choices, separator, tab);
-    if (!outcome.repaired) throw CliEndedSilently();
-    if (outcome.message) throw CliErrorMessage(*outcome.message);
-    if (outcome.exactLabel) std::cout << *outcome.exactLabel << '\n';
-    PrintGrid(std::cout, *outcome.grid);
+    PrintedSteps steps;
+    const auto outcome =
+        RunDividerDesign(arguments.typed, arguments.choices, separator, tab, steps);
+    const TextGrid& grid = ResultOrExit(outcome);
+    steps.PrintExactLabel();
+    PrintGrid(std::cout, grid);
     if (arguments.compose) Compose(tab, separator);
 }
 

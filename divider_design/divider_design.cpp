@@ -3,11 +3,8 @@
 #include "floating_point.h"
 #include "pair_search.h"
 
-namespace {
-
-// The exact value of the other resistor, worked out before the search so that its own fault
-// check does not overlap the search's. A closed form that faults (UIN - UOUT - IOUT x R1 = 0
-// asks for an endless R2) gives no value, like a scan that finds none; the search still runs.
+// A closed form that faults (UIN - UOUT - IOUT x R1 = 0 asks for an endless R2) gives no value,
+// like a scan that finds none; the search still runs.
 std::optional<double> ExactResistanceOf(const DividerRequest& request) {
     try {
         switch (request.mode) {
@@ -24,8 +21,6 @@ std::optional<double> ExactResistanceOf(const DividerRequest& request) {
     }
 }
 
-}  // namespace
-
 double ModeAcceptLimit(DividerMode mode, double seriesLimit) {
     switch (mode) {
         case DividerMode::R1Given:
@@ -40,20 +35,16 @@ double ModeAcceptLimit(DividerMode mode, double seriesLimit) {
     return seriesLimit;
 }
 
-std::optional<double> DesignDivider(const DividerRequest& request, DividerList& results,
-                                    const DividerSearchEvents& events) {
+void DesignDivider(const DividerRequest& request, DividerList& results, Progress& progress) {
     results.Clear();
-    const std::optional<double> exact = ExactResistanceOf(request);
+    progress.StartStage(DecadeSearchProgressMax, "Hledání...");
     {
         const FloatingPointFaultGuard guard;
-        OfferAcceptedPairs(request, results, events.searchStep);
+        OfferAcceptedPairs(request, results, progress);
         guard.Check(results);
     }
-    if (events.sorting) events.sorting(results.Count());
-    results.Sort([&events] {
-        if (events.sortPass) events.sortPass();
-    });
-    return exact;
+    progress.StartStage(static_cast<int>(results.Count()), "Třídění ...");
+    results.Sort([&progress] { progress.Advance(); });
 }
 
 double ExactR2(double uin, double uout, double iout, double r1) {

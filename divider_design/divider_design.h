@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <optional>
 
+#include "progress.h"
 #include "result_list.h"
 #include "series.h"
 
@@ -50,23 +50,18 @@ struct DividerRequest {
     int decade = 0;
 };
 
-// The events of a search that a window turns into progress-bar moves. Empty ones are skipped.
-struct DividerSearchEvents {
-    std::function<void()> searchStep;                // start of each outer decade
-    std::function<void(std::size_t count)> sorting;  // sorting starts with `count` designs
-    std::function<void()> sortPass;                  // start of each sorting pass
-};
-
 // Empties `results`, offers it every pair of the mode that is accepted strictly below the
 // mode's limit, in enumeration order (R1 decade, R1 mantissa, R2 decade, R2 mantissa, each
 // ascending), and sorts it best first, equal ones in the order tried. When more designs pass
-// than fit, the best ones are kept. Returns the exact value of the other resistor in ohms in
-// R1Given (ExactR2) and R2Given (ScanExactR1), nothing where that faults or the scan finds
-// none, and nothing in the other modes. Throws ArithmeticError on a floating-point fault of the
+// than fit, the best ones are kept. Reports the stages "Hledání..." (a step per outer decade)
+// and "Třídění ..." (a step per pass). Throws ArithmeticError on a floating-point fault of the
 // search (UOUT = 0, R1 + R2 = 0, an overflow, ...); `results` then holds no usable designs.
 // Throws std::out_of_range for a decade outside 0..8.
-std::optional<double> DesignDivider(const DividerRequest& request, DividerList& results,
-                                    const DividerSearchEvents& events);
+void DesignDivider(const DividerRequest& request, DividerList& results, Progress& progress);
+
+// The exact value in ohms of the resistor that R1Given (ExactR2) and R2Given (ScanExactR1)
+// leave free; nothing where that faults or the scan finds none, and nothing in the other modes.
+std::optional<double> ExactResistanceOf(const DividerRequest& request);
 
 // The R2 in ohms that gives UOUT from UIN with the given R1 (ohms) when the load current IOUT
 // (amperes) is taken to drop its voltage across R1 alone. Zero or negative where no positive R2

@@ -1,10 +1,43 @@
 // The handlers of the "Dělič Návrh" tab: they read the controls, run the design of
 // divider_tab.h and write the controls.
-#include <variant>
+#include <QAction>
+#include <QMenu>
+#include <utility>
 
 #include "busy_search.h"
 #include "main_window.h"
 #include "number_entry.h"
+
+namespace {
+
+// The design's moments on the window: the repaired texts and the exact value are shown as soon
+// as they are known, before the search paints its first stage.
+class DividerDesignOnWindow final : public DividerDesignSteps {
+  public:
+    DividerDesignOnWindow(TForm1& form, BusySearch& busy) : form_(form), busy_(busy) {}
+
+    void TextsRepaired(const DividerFieldTexts& texts) override {
+        form_.EDelicUIN->SetText(texts.uin);
+        form_.EDelicUOUT->SetText(texts.uout);
+        form_.EDelicParametr->SetText(texts.parameter);
+        form_.EDelicIOUT->SetText(texts.iout);
+    }
+    void ExactValueFound(std::string_view label) override {
+        form_.LblDPresna->SetText(label);
+        form_.LblDPresna->setVisible(true);
+        form_.BtnDSestav->setVisible(true);
+    }
+    void StartStage(int steps, std::string_view status) override {
+        busy_.StartStage(steps, status);
+    }
+    void Advance() override { busy_.Advance(); }
+
+  private:
+    TForm1& form_;
+    BusySearch& busy_;
+};
+
+}  // namespace
 
 void TForm1::BtnDelicVypoctiClick() {
     const DividerFieldTexts typed{EDelicUIN->Text(), EDelicUOUT->Text(), EDelicParametr->Text(),
@@ -12,33 +45,13 @@ void TForm1::BtnDelicVypoctiClick() {
     const DividerChoices choices{CBDRady->ItemIndex(), DividerModeOf(CBDelicZadane->ItemIndex()),
                                  CBDNasobitel->ItemIndex(), CBDParametrDekada->ItemIndex()};
     BusySearch busy(*this, *PBVypocetPozice, *LblDStatusPopis);
-    const DividerDesignProgress progress{
-        .searching = [&busy] { busy.StartStage(DecadeSearchProgressMax, "Hledání..."); },
-        .search = {
-            .searchStep = [&busy] { busy.Advance(); },
-            .sorting =
-                [&busy](std::size_t count) {
-                    busy.StartStage(static_cast<int>(count), "Třídění ...");
-                },
-            .sortPass = [&busy] { busy.Advance(); },
-        }};
-    const DividerDesignOutcome outcome = busy.Run([&] {
-        return RunDividerDesign(typed, choices, SystemDecimalSeparator(), DividerDesign, progress);
+    DividerDesignOnWindow steps(*this, busy);
+    const auto outcome = busy.Run([&] {
+        return RunDividerDesign(typed, choices, SystemDecimalSeparator(), DividerDesign, steps);
     });
 
-    if (const auto& texts = outcome.repaired) {
-        EDelicUIN->SetText(texts->uin);
-        EDelicUOUT->SetText(texts->uout);
-        EDelicParametr->SetText(texts->parameter);
-        EDelicIOUT->SetText(texts->iout);
-    }
-    if (outcome.message) ShowErrorMessage(this, *outcome.message);
-    if (outcome.grid) SGDelic->SetRowsUnderHeader(*outcome.grid);
-    if (outcome.exactLabel) {
-        LblDPresna->SetText(*outcome.exactLabel);
-        LblDPresna->setVisible(true);
-        BtnDSestav->setVisible(true);
-    }
+    if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
+    if (const auto* grid = ResultOf(outcome)) SGDelic->SetRowsUnderHeader(*grid);
 }
 
 void TForm1::CBDelicZadaneChange() {
@@ -56,8 +69,8 @@ void TForm1::CBDelicZadaneChange() {
 
 void TForm1::BtnDSestavClick() {
     const auto composed = ComposeExactResistance(DividerDesign);
-    if (const auto* refusal = std::get_if<DividerInputError>(&composed)) {
-        ShowErrorMessage(this, refusal->message);
+    if (const auto* refusal = std::get_if<Message>(&composed)) {
+        ShowErrorMessage(this, refusal->text);
         return;
     }
     const ComposeValues& values = std::get<ComposeValues>(composed);
@@ -65,4 +78,33 @@ void TForm1::BtnDSestavClick() {
     EHodnota->SetText(values.text);
     PageControl1->setCurrentWidget(TSKombinace);
     BtnNajdiKombinaciClick();
+}
+
+void TForm1::AddDesignAction(std::string_view text, DesignAction action) {
+    designActions_.push_back(std::move(action));
+    const std::size_t index = designActions_.size() - 1;
+    auto* menuItem =
+        new QAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), SGDelic);
+    connect(menuItem, &QAction::triggered, this, [this, index, menuItem] {
+        RunHandler(
+            [this, index, menuItem] { SGDelicDesignAction(index, menuItem->data().toInt()); });
+    });
+    SGDelic->addAction(menuItem);
+    if (index > 0) return;
+    SGDelic->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SGDelic, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
+        const int row = SGDelic->rowAt(place.y()) + 1;  // the header row is row 0
+        if (row < 1) return;
+        for (QAction* item : SGDelic->actions()) item->setData(row);
+        QMenu::exec(SGDelic->actions(), SGDelic->viewport()->mapToGlobal(place), nullptr, SGDelic);
+    });
+    connect(SGDelic, &QTableWidget::cellDoubleClicked, this, [this](int modelRow, int) {
+        RunHandler([this, modelRow] { SGDelicDesignAction(0, modelRow + 1); });
+    });
+}
+
+void TForm1::SGDelicDesignAction(std::size_t index, int row) {
+    const std::vector<ShownDesign>& shown = DividerDesign.shownDesigns;
+    if (row < 1 || static_cast<std::size_t>(row) > shown.size()) return;
+    designActions_.at(index)(shown[static_cast<std::size_t>(row) - 1]);
 }

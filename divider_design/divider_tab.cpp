@@ -1,5 +1,6 @@
 #include "divider_tab.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "divider_grid.h"
@@ -29,9 +30,9 @@ DividerFieldTexts Repaired(const DividerFieldTexts& typed, char separator) {
 // Converts the repaired texts; throws NotANumber for the first that is not a number and
 // ArithmeticError when a product overflows.
 DividerRequest Convert(const DividerFieldTexts& texts, const DividerChoices& choices,
-                       char separator) {
+                       SeriesTable series, char separator) {
     DividerRequest request;
-    request.series = CurrentSeries;
+    request.series = series;
     request.seriesLimit = DividerAcceptLimit.at(static_cast<std::size_t>(choices.series));
     request.mode = choices.mode;
     request.decade = choices.decade;
@@ -56,6 +57,39 @@ ExactFinding FindingOf(const std::optional<double>& exact) {
     return *exact > 0 ? ExactFinding::Positive : ExactFinding::NotPositive;
 }
 
+// Records the exact value of the free resistor; a search without one keeps the last value, but
+// never offers it again. Returns the text of LblDPresna.
+std::string RecordExactResistance(const DividerRequest& request, DividerTabState& state) {
+    const std::optional<double> exact = ExactResistanceOf(request);
+    if (exact) state.ExactResistance = *exact;
+    state.exactFinding = FindingOf(exact);
+    return ExactLabelText(request.mode, state.exactFinding, state.ExactResistance);
+}
+
+std::vector<ShownDesign> ShownDesigns(const DividerRequest& request, int series,
+                                      const DividerList& results) {
+    std::vector<ShownDesign> shown;
+    for (std::size_t i = 0; i < std::min(results.Count(), DividerRowsShown); ++i) {
+        const DividerResult& design = results[i];
+        shown.push_back({request.uin, request.iout, design.R1, design.R2, series});
+    }
+    return shown;
+}
+
+Outcome<TextGrid> Design(const DividerRequest& request, int series, DividerTabState& state,
+                         DividerDesignSteps& steps) {
+    if (GivesResistor(request.mode)) steps.ExactValueFound(RecordExactResistance(request, state));
+    try {
+        DesignDivider(request, state.DividerResults, steps);
+        TextGrid grid =
+            DividerGridText(state.DividerResults, request.uin, request.uout, request.iout);
+        state.shownDesigns = ShownDesigns(request, series, state.DividerResults);
+        return grid;
+    } catch (const ArithmeticError& fault) {
+        return Message{FaultMessage(fault)};
+    }
+}
+
 }  // namespace
 
 DividerMode DividerModeOf(int itemIndex) {
@@ -67,49 +101,28 @@ DividerMode DividerModeOf(int itemIndex) {
 
 DividerReading ReadDividerInputs(const DividerFieldTexts& typed, const DividerChoices& choices,
                                  char decimalSeparator) {
-    if (typed.uin.empty() || typed.uout.empty()) return {std::nullopt, DividerSilentEnd{}};
-    SelectSeries(choices.series);
-    DividerReading reading{Repaired(typed, decimalSeparator), DividerSilentEnd{}};
+    if (typed.uin.empty() || typed.uout.empty()) return {std::nullopt, SilentEnd{}};
+    const auto series = SeriesByIndex(choices.series);
+    if (!series) throw std::out_of_range("series list index outside E6 .. E192");
+    DividerReading reading{Repaired(typed, decimalSeparator), SilentEnd{}};
     try {
-        reading.outcome = Convert(*reading.repaired, choices, decimalSeparator);
+        reading.outcome = Convert(*reading.repaired, choices, *series, decimalSeparator);
     } catch (const NotANumber&) {
-        reading.outcome = DividerInputError{std::string(DividerNotANumberMessage)};
+        reading.outcome = Message{std::string(DividerNotANumberMessage)};
     } catch (const ArithmeticError& fault) {
-        reading.outcome = DividerInputError{FaultMessage(fault)};
+        reading.outcome = Message{FaultMessage(fault)};
     }
     return reading;
 }
 
-DividerDesignOutcome RunDividerDesign(const DividerFieldTexts& typed, const DividerChoices& choices,
-                                      char decimalSeparator, DividerTabState& state,
-                                      const DividerDesignProgress& progress) {
-    const DividerReading reading = ReadDividerInputs(typed, choices, decimalSeparator);
-    DividerDesignOutcome outcome{reading.repaired, std::nullopt, std::nullopt, std::nullopt};
-    if (const auto* error = std::get_if<DividerInputError>(&reading.outcome)) {
-        outcome.message = error->message;
-        return outcome;
-    }
-    const auto* request = std::get_if<DividerRequest>(&reading.outcome);
-    if (request == nullptr) return outcome;
-
-    if (progress.searching) progress.searching();
-    std::optional<double> exact;
-    try {
-        exact = DesignDivider(*request, state.DividerResults, progress.search);
-        outcome.grid =
-            DividerGridText(state.DividerResults, request->uin, request->uout, request->iout);
-    } catch (const ArithmeticError& fault) {
-        outcome.message = FaultMessage(fault);
-        return outcome;
-    }
-    if (GivesResistor(request->mode)) {
-        // A search without an exact value keeps the last one, but never offers it again.
-        if (exact) state.ExactResistance = *exact;
-        state.exactFinding = FindingOf(exact);
-        outcome.exactLabel =
-            ExactLabelText(request->mode, state.exactFinding, state.ExactResistance);
-    }
-    return outcome;
+Outcome<TextGrid> RunDividerDesign(const DividerFieldTexts& typed, const DividerChoices& choices,
+                                   char decimalSeparator, DividerTabState& state,
+                                   DividerDesignSteps& steps) {
+    DividerReading reading = ReadDividerInputs(typed, choices, decimalSeparator);
+    if (reading.repaired) steps.TextsRepaired(*reading.repaired);
+    return Then(std::move(reading.outcome), [&](const DividerRequest& request) {
+        return Design(request, choices.series, state, steps);
+    });
 }
 
 std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactResistance) {
@@ -137,20 +150,17 @@ ComposeValues ComposeValuesFor(double ohms) {
     return values;
 }
 
-std::variant<ComposeValues, DividerInputError> ComposeExactResistance(
-    const DividerTabState& state) {
+std::variant<ComposeValues, Message> ComposeExactResistance(const DividerTabState& state) {
     switch (state.exactFinding) {
         case ExactFinding::Positive:
             return ComposeValuesFor(state.ExactResistance);
         case ExactFinding::NotPositive:
-            return DividerInputError{
-                "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze."};
+            return Message{"Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze."};
         case ExactFinding::NoneYet:
         case ExactFinding::NotFound:
             break;
     }
-    return DividerInputError{
-        "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace."};
+    return Message{"Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace."};
 }
 
 DividerEntryControls EntryControlsFor(DividerMode mode) {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "divider_design.h"
+#include "outcome.h"
+#include "progress.h"
 #include "text_grid.h"
 
 // The divider design tab without its widgets: what its controls hold, what it keeps between
@@ -37,21 +39,10 @@ DividerMode DividerModeOf(int itemIndex);
 
 inline constexpr std::string_view DividerNotANumberMessage = "Zadané řetězece nejsou čísla";
 
-// An empty UIN or UOUT: the design ends without a word.
-struct DividerSilentEnd {};
+using DividerReading = Reading<DividerFieldTexts, DividerRequest>;
 
-// The design ends with this message in the error box.
-struct DividerInputError {
-    std::string message;
-};
-
-struct DividerReading {
-    std::optional<DividerFieldTexts> repaired;  // absent when the reading ended at an empty field
-    std::variant<DividerSilentEnd, DividerInputError, DividerRequest> outcome;
-};
-
-// Reads the fields in this order: an empty UIN or UOUT ends silently; then the series is
-// selected (CurrentSeries), all four texts are repaired with `decimalSeparator`, an empty IOUT
+// Reads the fields in this order: an empty UIN or UOUT ends silently; then all four texts are
+// repaired with `decimalSeparator`, an empty IOUT
 // becomes "0", and UIN, UOUT, IOUT (microamperes, read as amperes) and, in R1Given and R2Given
 // only, the given resistor (times its multiplier, ohms) are converted; any text that is not a
 // number, or an empty given resistor, gives DividerNotANumberMessage. Throws std::out_of_range
@@ -62,35 +53,44 @@ DividerReading ReadDividerInputs(const DividerFieldTexts& typed, const DividerCh
 // What the latest search in R1Given or R2Given found for the other resistor.
 enum class ExactFinding { NoneYet, Positive, NotPositive, NotFound };
 
-// What the tab keeps as long as the window lives: the result list, allocated once, and the
-// exact value of the missing resistor, kept across searches and mode changes.
+// A design that the grid shows, as another tab takes it over: volts, amperes and ohms, and the
+// series list's item index.
+struct ShownDesign {
+    double uin;
+    double iout;
+    double r1;
+    double r2;
+    int series;
+};
+
+// What the tab keeps as long as the window lives: the result list, allocated once, the designs
+// the grid shows, and the exact value of the missing resistor, kept across searches and mode
+// changes.
 struct DividerTabState {
     DividerList DividerResults{DividerCapacity};
-    double ExactResistance = 0;  // ohms; the last value a given-resistor search found
+    std::vector<ShownDesign> shownDesigns;  // grid row 1 first; empty while the grid shows none
+    double ExactResistance = 0;             // ohms; the last value a given-resistor search found
     ExactFinding exactFinding = ExactFinding::NoneYet;
 };
 
-// The busy stages of one design, for the window's progress bar and status text.
-struct DividerDesignProgress {
-    std::function<void()> searching;  // the inputs are read and the search starts
-    DividerSearchEvents search;
+// What a design reports besides its progress (the stages of DesignDivider), in this order.
+class DividerDesignSteps : public Progress {
+  public:
+    // The field texts from now on, before any message or search.
+    virtual void TextsRepaired(const DividerFieldTexts& /*texts*/) {}
+    // In R1Given and R2Given, before the search: the text of LblDPresna, which is shown with
+    // BtnDSestav.
+    virtual void ExactValueFound(std::string_view /*label*/) {}
 };
 
-// What one design leaves for the window to show.
-struct DividerDesignOutcome {
-    std::optional<DividerFieldTexts> repaired;  // the field texts from now on; absent: unchanged
-    std::optional<std::string> message;         // the error box; the results stay as they were
-    std::optional<TextGrid> grid;               // SGDelic: header row and the shown designs
-    std::optional<std::string> exactLabel;      // LblDPresna, shown with BtnDSestav (R1, R2 modes)
-};
-
-// One complete design as "Hledej" runs it: reads the texts (ReadDividerInputs), searches and
-// sorts into state.DividerResults (DesignDivider), records the exact value in `state` and makes
-// the grid texts. A floating-point fault of the search ends it with a Czech message and leaves
-// the exact value as it was.
-DividerDesignOutcome RunDividerDesign(const DividerFieldTexts& typed, const DividerChoices& choices,
-                                      char decimalSeparator, DividerTabState& state,
-                                      const DividerDesignProgress& progress = {});
+// One complete design as "Hledej" runs it: reads the texts (ReadDividerInputs), records the
+// exact value in `state` in the given-resistor modes, searches and sorts into
+// state.DividerResults (DesignDivider) and gives the grid texts (SGDelic: header row and the
+// shown designs). A floating-point fault of the search ends it with a Czech message; the grid
+// and the designs it shows stay as they were.
+Outcome<TextGrid> RunDividerDesign(const DividerFieldTexts& typed, const DividerChoices& choices,
+                                   char decimalSeparator, DividerTabState& state,
+                                   DividerDesignSteps& steps);
 
 // The text of LblDPresna after a search in R1Given or R2Given: "R2 = %s Ohm" or "R1 = %s Ohm"
 // with the exact value in engineering notation, or a short note that there is no such resistor.
@@ -108,7 +108,7 @@ ComposeValues ComposeValuesFor(double ohms);
 
 // The values to compose from the tab's state, or the message why the latest given-resistor
 // search left no resistor to compose (none found, or not positive).
-std::variant<ComposeValues, DividerInputError> ComposeExactResistance(const DividerTabState& state);
+std::variant<ComposeValues, Message> ComposeExactResistance(const DividerTabState& state);
 
 // How "Zadané:" sets the entry controls for a mode. LblDPresna and BtnDSestav are hidden on
 // every change; nothing is changed where a field holds no value.

@@ -60,9 +60,9 @@ struct RowRatings {
     }
 }
 
-// Runs a progress event, if there is one, outside the search's watch for faults.
-void Report(const std::function<void()>& event) {
-    if (event) ReportOutsideFaultWatch(event);
+// Reports a step outside the search's watch for faults: the window paints meanwhile.
+void Report(Progress& progress) {
+    ReportOutsideFaultWatch([&progress] { progress.Advance(); });
 }
 
 std::size_t CheckedDecade(int decade) {
@@ -73,27 +73,27 @@ std::size_t CheckedDecade(int decade) {
 }
 
 // Calls visit(R1, run of R2 values) for the rows of the mode in enumeration order, and
-// `searchStep` at the start of each outer decade where the mode has them.
+// advances `progress` at the start of each outer decade where the mode has them.
 template <typename Visit>
 void ForEachRow(const DividerRequest& request, const StandardResistances& values,
-                const std::function<void()>& searchStep, Visit&& visit) {
+                Progress& progress, Visit&& visit) {
     const std::span<const double> givenR2(&request.givenResistance, 1);
     switch (request.mode) {
         case DividerMode::NothingGiven:
             for (std::size_t decade = 0; decade < DecadeMultiplier.size(); ++decade) {
-                Report(searchStep);
+                Report(progress);
                 for (const double r1 : values.Decade(decade)) visit(r1, values.All());
             }
             return;
         case DividerMode::R1Given:
             for (std::size_t decade = 0; decade < DecadeMultiplier.size(); ++decade) {
-                Report(searchStep);
+                Report(progress);
                 visit(request.givenResistance, values.Decade(decade));
             }
             return;
         case DividerMode::R2Given:
             for (std::size_t decade = 0; decade < DecadeMultiplier.size(); ++decade) {
-                Report(searchStep);
+                Report(progress);
                 for (const double r1 : values.Decade(decade)) visit(r1, givenR2);
             }
             return;
@@ -145,17 +145,18 @@ class PairSearch {
           classesPerError_(ClassCounts::Classes / limit_),
           results_(results) {}
 
-    void Run(const std::function<void()>& searchStep) {
+    void Run(Progress& progress) {
         ClassCounts counted;
         std::size_t accepted = 0;
-        ForEachAccepted(searchStep, [&](std::size_t errorClass, const auto& design) {
+        ForEachAccepted(progress, [&](std::size_t errorClass, const auto& design) {
             counted.Add(errorClass);
             if (accepted++ < results_.Capacity()) results_.Offer(design());
         });
         if (accepted <= results_.Capacity()) return;
         results_.Clear();
         const std::size_t lastOffered = *counted.Holding(results_.Capacity());
-        ForEachAccepted({}, [&](std::size_t errorClass, const auto& design) {
+        Progress unreported;  // the second pass repeats the steps already shown
+        ForEachAccepted(unreported, [&](std::size_t errorClass, const auto& design) {
             if (errorClass <= lastOffered) results_.Offer(design());
         });
     }
@@ -167,8 +168,8 @@ class PairSearch {
     }
 
     template <typename Accept>
-    void ForEachAccepted(const std::function<void()>& searchStep, Accept&& accept) {
-        ForEachRow(request_, values_, searchStep,
+    void ForEachAccepted(Progress& progress, Accept&& accept) {
+        ForEachRow(request_, values_, progress,
                    [&](double r1, std::span<const double> r2) { Rate(r1, r2, accept); });
     }
 
@@ -204,7 +205,6 @@ class PairSearch {
 
 }  // namespace
 
-void OfferAcceptedPairs(const DividerRequest& request, DividerList& results,
-                        const std::function<void()>& searchStep) {
-    PairSearch(request, results).Run(searchStep);
+void OfferAcceptedPairs(const DividerRequest& request, DividerList& results, Progress& progress) {
+    PairSearch(request, results).Run(progress);
 }

@@ -35,7 +35,7 @@ bool InRange(double ohms) { return std::isfinite(ohms) && ohms >= 0.01 && ohms <
 void CheckReading(const CombinationFields& fields, char separator,
                   const CombinationReading& reading) {
     const bool silent = fields.value.empty() || (fields.knownResistor && fields.fixedValue.empty());
-    Require(std::holds_alternative<CombinationSilentEnd>(reading.outcome) == silent,
+    Require(std::holds_alternative<SilentEnd>(reading.outcome) == silent,
             "an empty required field, and only that, ends silently", fields.value);
     Require(reading.repaired.has_value() == !silent,
             "the fields are repaired unless a field is empty", fields.value);
@@ -44,9 +44,9 @@ void CheckReading(const CombinationFields& fields, char separator,
             "the value field shows its repaired text", fields.value);
     Require(reading.repaired->fixedValue.has_value() == fields.knownResistor,
             "the known value is repaired only in known-resistor mode", fields.fixedValue);
-    if (const auto* error = std::get_if<CombinationInputError>(&reading.outcome)) {
-        Require(IsMessage(error->message), "a failed check gives one of the tab's messages",
-                error->message);
+    if (const auto* message = std::get_if<Message>(&reading.outcome)) {
+        Require(IsMessage(message->text), "a failed check gives one of the tab's messages",
+                message->text);
         return;
     }
     const auto& inputs = std::get<CombinationInputs>(reading.outcome);
@@ -79,8 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!QuickToSearch(fields.series)) return 0;
 
     static CombinationLists lists;  // allocated once, as the window does
-    const CombinationOutcome outcome = RunCombinationSearch(fields, separator, lists);
-    if (const auto* grids = std::get_if<CombinationGrids>(&outcome)) {
+    CombinationSteps silent;
+    const auto outcome = RunCombinationSearch(fields, separator, lists, silent);
+    if (const auto* grids = ResultOf(outcome)) {
         RequireShownGrid(grids->series, 5, 10);
         RequireShownGrid(grids->parallel, 5, 10);
     }

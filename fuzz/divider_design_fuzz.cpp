@@ -33,7 +33,7 @@ bool IsMessage(const std::string& text) {
 void CheckReading(const DividerFieldTexts& typed, const DividerChoices& choices, char separator,
                   const DividerReading& reading) {
     const bool silent = typed.uin.empty() || typed.uout.empty();
-    Require(std::holds_alternative<DividerSilentEnd>(reading.outcome) == silent,
+    Require(std::holds_alternative<SilentEnd>(reading.outcome) == silent,
             "an empty UIN or UOUT, and only that, ends silently", typed.uin);
     Require(reading.repaired.has_value() == !silent,
             "the fields are repaired unless UIN or UOUT is empty");
@@ -46,9 +46,9 @@ void CheckReading(const DividerFieldTexts& typed, const DividerChoices& choices,
     Require(repaired.iout ==
                 (typed.iout.empty() ? "0" : NormalizeDecimalSeparator(typed.iout, separator)),
             "an empty IOUT becomes 0", typed.iout);
-    if (const auto* error = std::get_if<DividerInputError>(&reading.outcome)) {
-        Require(IsMessage(error->message), "a failed reading gives the tab's message",
-                error->message);
+    if (const auto* message = std::get_if<Message>(&reading.outcome)) {
+        Require(IsMessage(message->text), "a failed reading gives the tab's message",
+                message->text);
         return;
     }
     const auto& request = std::get<DividerRequest>(reading.outcome);
@@ -60,21 +60,26 @@ void CheckReading(const DividerFieldTexts& typed, const DividerChoices& choices,
             "a given resistor is finite", typed.parameter);
 }
 
-void CheckOutcome(const DividerDesignOutcome& outcome, const DividerTabState& state,
-                  DividerMode mode) {
-    Require(!(outcome.message && outcome.grid), "a design shows either a message or a grid");
-    if (outcome.message)
-        Require(IsMessage(*outcome.message), "a design fails with the tab's message",
-                *outcome.message);
-    Require(std::isfinite(state.ExactResistance), "the exact resistor value is finite");
-    if (outcome.exactLabel) {
-        Require(GivesResistor(mode), "only a given-resistor mode shows an exact value",
-                *outcome.exactLabel);
-        Require(!ShowsNonFiniteNumber(*outcome.exactLabel), "the exact value shows no inf or nan",
-                *outcome.exactLabel);
+// Checks the exact value's label as the design shows it.
+class CheckedSteps final : public DividerDesignSteps {
+  public:
+    explicit CheckedSteps(DividerMode mode) : mode_(mode) {}
+
+    void ExactValueFound(std::string_view label) override {
+        const std::string text(label);
+        Require(GivesResistor(mode_), "only a given-resistor mode shows an exact value", text);
+        Require(!ShowsNonFiniteNumber(text), "the exact value shows no inf or nan", text);
     }
-    if (!outcome.grid) return;
-    RequireShownGrid(*outcome.grid, 9, 100);
+
+  private:
+    DividerMode mode_;
+};
+
+void CheckOutcome(const Outcome<TextGrid>& outcome, const DividerTabState& state) {
+    if (const auto* message = std::get_if<Message>(&outcome))
+        Require(IsMessage(message->text), "a design fails with the tab's message", message->text);
+    Require(std::isfinite(state.ExactResistance), "the exact resistor value is finite");
+    if (const auto* grid = ResultOf(outcome)) RequireShownGrid(*grid, 9, 100);
 }
 
 // Pairs that one design tries; the large series in the modes that pair two searched resistors
@@ -112,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!QuickToDesign(choices)) return 0;
 
     static DividerTabState state;  // allocated once and kept across designs, as the window does
-    CheckOutcome(RunDividerDesign(typed, choices, separator, state), state, choices.mode);
+    CheckedSteps steps(choices.mode);
+    CheckOutcome(RunDividerDesign(typed, choices, separator, state, steps), state);
     return 0;
 }

@@ -18,8 +18,9 @@ GridRect BelowLastRow(const StringGrid& grid) {
 }  // namespace
 
 void TForm1::CBRadyRadaChange() {
-    SelectSeries(CBRadyRada->ItemIndex());
-    const TextGrid texts = SeriesGridText(CurrentSeries);
+    const auto series = SeriesByIndex(CBRadyRada->ItemIndex());
+    if (!series) return;  // no item picked: the grid keeps its series
+    const TextGrid texts = SeriesGridText(*series);
     SGRady->SetColumnCount(texts.empty() ? 0 : static_cast<int>(texts.front().size()));
     SGRady->SetRowCount(static_cast<int>(texts.size()));
     SGRady->SetCells(texts, 0);

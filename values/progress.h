@@ -13,3 +13,7 @@ class Progress {
     // One step of the current stage is done.
     virtual void Advance() {}
 };
+
+// Both searches count their nine decades against a bar maximum of 8, so the bar is full from
+// the eighth decade on.
+inline constexpr int DecadeSearchProgressMax = 8;

@@ -47,8 +47,6 @@ constexpr SeriesTable TableOf(const std::array<double, Size>& elements) {
 
 }  // namespace
 
-SeriesTable CurrentSeries;
-
 std::optional<SeriesTable> SeriesByIndex(std::int32_t itemIndex) {
     switch (itemIndex) {
         case 0:
@@ -66,8 +64,4 @@ std::optional<SeriesTable> SeriesByIndex(std::int32_t itemIndex) {
         default:
             return std::nullopt;
     }
-}
-
-void SelectSeries(std::int32_t itemIndex) {
-    if (const auto series = SeriesByIndex(itemIndex)) CurrentSeries = *series;
 }

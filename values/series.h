@@ -29,12 +29,6 @@ inline constexpr std::array<std::string_view, 6> SeriesNames{"E6",  "E12", "E24"
 // The series of a series list's item index 0..5, or nothing for any other index.
 std::optional<SeriesTable> SeriesByIndex(std::int32_t itemIndex);
 
-// The series selected last; empty until the first selection.
-extern SeriesTable CurrentSeries;
-
-// Selects CurrentSeries by a series list's item index; any index outside 0..5 keeps the old one.
-void SelectSeries(std::int32_t itemIndex);
-
 // Ohms per unit of the items "R", "k" and "M" of a multiplier list.
 inline constexpr std::array<double, 3> ResistanceMultipliers{1.0, 1000.0, 1000000.0};
 

@@ -31,6 +31,10 @@ FormFixture::~FormFixture() {
     }
 }
 
+void UseOffscreenPlatformByDefault() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 std::vector<ShownMessage> FormFixture::TakeMessages() { return std::exchange(shown_, {}); }
 
 void PickItem(DropDownList& list, int index) {

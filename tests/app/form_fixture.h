@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "handler_errors.h"
 #include "main_window.h"
 #include "ohmira_application.h"
 #include "text_grid.h"
-#include "toolkit.h"
+#include "widgets.h"
 
 // What every widget test of Ohmira needs: a fresh window per test, and the window's message
 // boxes recorded instead of shown, so that nothing blocks and no box goes unnoticed.
@@ -69,9 +70,14 @@ struct BusyView {
 // The busy state of `form` with `status`, the status label of the searching tab.
 BusyView BusyViewOf(const TForm1& form, const TextLabel& status);
 
+// Widget tests draw on the offscreen platform unless the environment names another one, so
+// they run alike from ctest, from a terminal and on a machine without a display.
+void UseOffscreenPlatformByDefault();
+
 // The main function of a widget test: the test class runs under Ohmira's application object.
 #define OHMIRA_WIDGET_TEST_MAIN(TestClass)         \
     int main(int argc, char** argv) {              \
+        UseOffscreenPlatformByDefault();           \
         OhmiraApplication application(argc, argv); \
         TestClass test;                            \
         return QTest::qExec(&test, argc, argv);    \

@@ -102,7 +102,7 @@ std::set<std::pair<std::string, std::string>> KnownMessages() {
     const auto combinationMessage = [](std::string value, std::string fixed) {
         const CombinationReading reading =
             ReadCombinationInputs({std::move(value), 0, std::move(fixed), 0, 1, true}, '.');
-        return std::get<CombinationInputError>(reading.outcome).message;
+        return std::get<Message>(reading.outcome).text;
     };
     known.emplace("Chyba", combinationMessage("x", "1"));
     known.emplace("Chyba", combinationMessage("0", "1"));
@@ -110,14 +110,18 @@ std::set<std::pair<std::string, std::string>> KnownMessages() {
 
     known.emplace("Chyba", std::string(DividerNotANumberMessage));
     DividerTabState state;
-    const auto divisionByZero =
-        RunDividerDesign({"10", "0", "", ""}, {0, DividerMode::NothingGiven, 1, 4}, '.', state);
+    DividerDesignSteps unwatched;
+    const std::string divisionByZero =
+        std::get<Message>(RunDividerDesign({"10", "0", "", ""},
+                                           {0, DividerMode::NothingGiven, 1, 4}, '.', state,
+                                           unwatched))
+            .text;
     const std::string faultStart =
-        divisionByZero.message->substr(0, divisionByZero.message->size() - faults[0].size() - 1);
+        divisionByZero.substr(0, divisionByZero.size() - faults[0].size() - 1);
     for (const std::string& fault : faults) known.emplace("Chyba", faultStart + fault + ".");
     for (const ExactFinding finding : {ExactFinding::NotFound, ExactFinding::NotPositive}) {
         state.exactFinding = finding;
-        known.emplace("Chyba", std::get<DividerInputError>(ComposeExactResistance(state)).message);
+        known.emplace("Chyba", std::get<Message>(ComposeExactResistance(state)).text);
     }
     return known;
 }
@@ -178,9 +182,9 @@ bool CombinationGridsMatchFields(const TForm1& form) {
     const CombinationFields fields{form.EHodnota->Text(),    form.CBNasobitel->ItemIndex(),
                                    form.EHodnota2->Text(),   form.CBNasobitel2->ItemIndex(),
                                    form.CBRady->ItemIndex(), form.CBKombinacePevny->isChecked()};
-    const CombinationOutcome outcome =
-        RunCombinationSearch(fields, SystemDecimalSeparator(), lists);
-    const auto* grids = std::get_if<CombinationGrids>(&outcome);
+    CombinationSteps unwatched;
+    const auto outcome = RunCombinationSearch(fields, SystemDecimalSeparator(), lists, unwatched);
+    const auto* grids = ResultOf(outcome);
     return grids != nullptr && grids->series == GridTexts(*form.SGSeriove) &&
            grids->parallel == GridTexts(*form.SGParalelni);
 }
@@ -193,9 +197,11 @@ bool DividerGridMatchesFields(const TForm1& form) {
     const DividerChoices choices{
         form.CBDRady->ItemIndex(), DividerModeOf(form.CBDelicZadane->ItemIndex()),
         form.CBDNasobitel->ItemIndex(), form.CBDParametrDekada->ItemIndex()};
-    const DividerDesignOutcome outcome =
-        RunDividerDesign(typed, choices, SystemDecimalSeparator(), state);
-    return outcome.grid && *outcome.grid == GridTexts(*form.SGDelic);
+    DividerDesignSteps unwatched;
+    const auto outcome =
+        RunDividerDesign(typed, choices, SystemDecimalSeparator(), state, unwatched);
+    const auto* grid = ResultOf(outcome);
+    return grid && *grid == GridTexts(*form.SGDelic);
 }
 
 }  // namespace

@@ -30,13 +30,13 @@ TEST_P(ReadingEnds, WithTheFirstFailingCheck) {
     const EndCase& c = GetParam();
     const CombinationReading reading = ReadCombinationInputs(c.fields, ',');
     if (c.message == nullptr) {
-        EXPECT_TRUE(std::holds_alternative<CombinationSilentEnd>(reading.outcome));
+        EXPECT_TRUE(std::holds_alternative<SilentEnd>(reading.outcome));
         EXPECT_FALSE(reading.repaired) << "an empty field ends before the texts are repaired";
         return;
     }
-    const auto* error = std::get_if<CombinationInputError>(&reading.outcome);
+    const auto* error = std::get_if<Message>(&reading.outcome);
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->message, c.message);
+    EXPECT_EQ(error->text, c.message);
     EXPECT_TRUE(reading.repaired) << "the repaired texts stay in the fields after a message";
 }
 

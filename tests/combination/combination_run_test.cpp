@@ -7,6 +7,7 @@
 
 #include "combination_grid.h"
 #include "notation.h"
+#include "progress_log.h"
 
 namespace {
 
@@ -66,8 +67,9 @@ class SearchShows : public testing::TestWithParam<GridsCase> {};
 TEST_P(SearchShows, TheseGrids) {
     const GridsCase& c = GetParam();
     CombinationLists lists;
-    const CombinationOutcome outcome = RunCombinationSearch(c.fields, ',', lists);
-    const auto* grids = std::get_if<CombinationGrids>(&outcome);
+    CombinationSteps none;
+    const auto outcome = RunCombinationSearch(c.fields, ',', lists, none);
+    const auto* grids = ResultOf(outcome);
     ASSERT_NE(grids, nullptr);
     const auto shownRows = [](const TextGrid& all, std::size_t rows) {
         return TextGrid(all.begin(), all.begin() + std::min(rows, all.size()));
@@ -109,44 +111,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunCombinationSearch, KnownResistorParallelListHasExactlyFiveRows) {
     CombinationLists lists;
-    const auto outcome = RunCombinationSearch({"1", k, "4700", R, E12, true}, ',', lists);
+    CombinationSteps none;
+    const auto outcome = RunCombinationSearch({"1", k, "4700", R, E12, true}, ',', lists, none);
     EXPECT_EQ(std::get<CombinationGrids>(outcome).parallel.size(), 6u);
 }
 
 // What a caller sees of one search, in order.
-struct StepLog {
-    std::vector<std::string> events;
-    CombinationSearchSteps Steps() {
-        return {.textsRepaired =
-                    [this](const RepairedTexts& t) { events.push_back("texts " + t.value); },
-                .searchStarting = [this] { events.push_back("start"); },
-                .decade = [this] { events.push_back("decade"); },
-                .sortStarting =
-                    [this](CombinationSortStage stage, std::size_t count) {
-                        events.push_back(std::string(stage == CombinationSortStage::Series
-                                                         ? "series "
-                                                         : "parallel ") +
-                                         std::to_string(count));
-                    },
-                .sortPass = [this] { events.push_back("pass"); }};
-    }
+struct StepLog : ProgressLog<CombinationSteps> {
+    void TextsRepaired(const RepairedTexts& t) override { events.push_back("texts " + t.value); }
 };
 
 TEST(RunCombinationSearch, ReportsItsStagesInOrder) {
     CombinationLists lists;
     StepLog log;
-    RunCombinationSearch({"4.7", k, "1", k, E12, true}, ',', lists, log.Steps());
-    std::vector<std::string> expected{"texts 4,7", "start"};
-    expected.insert(expected.end(), 9, "decade");
-    expected.push_back("series 2");
-    expected.push_back("pass");
-    expected.push_back("parallel 0");
+    RunCombinationSearch({"4.7", k, "1", k, E12, true}, ',', lists, log);
+    std::vector<std::string> expected{"texts 4,7", "stage 8 Hledání..."};
+    expected.insert(expected.end(), 9, "step");
+    expected.push_back("stage 2 Třídění sériové...");
+    expected.push_back("step");
+    expected.push_back("stage 0 Třídění paralelní...");
     EXPECT_EQ(log.events, expected);
 }
 
 TEST(RunCombinationSearch, ARejectedSearchLeavesThePreviousResults) {
     CombinationLists lists;
-    RunCombinationSearch({"4,7", k, "", k, E12, false}, ',', lists);
+    CombinationSteps none;
+    RunCombinationSearch({"4,7", k, "", k, E12, false}, ',', lists, none);
     const std::size_t seriesCount = lists.SeriesResults.Count();
     const std::size_t parallelCount = lists.ParallelResults.Count();
     struct Case {
@@ -162,12 +152,12 @@ TEST(RunCombinationSearch, ARejectedSearchLeavesThePreviousResults) {
                {"texts 101000"},
                "Zadaná hodnota je mimo rozsah"}}) {
         StepLog log;
-        const CombinationOutcome outcome = RunCombinationSearch(c.fields, ',', lists, log.Steps());
+        const auto outcome = RunCombinationSearch(c.fields, ',', lists, log);
         EXPECT_EQ(log.events, c.events) << "no busy state without valid inputs";
         if (c.message == nullptr) {
-            EXPECT_TRUE(std::holds_alternative<CombinationSilentEnd>(outcome));
+            EXPECT_TRUE(std::holds_alternative<SilentEnd>(outcome));
         } else {
-            EXPECT_EQ(std::get<CombinationInputError>(outcome).message, c.message);
+            EXPECT_EQ(std::get<Message>(outcome).text, c.message);
         }
         EXPECT_EQ(lists.SeriesResults.Count(), seriesCount);
         EXPECT_EQ(lists.ParallelResults.Count(), parallelCount);

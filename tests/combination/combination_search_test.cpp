@@ -5,7 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "progress_log.h"
+
 namespace {
+
+// Progress that nobody watches.
+Progress none;
 
 constexpr int E6 = 0, E12 = 1, E192 = 5;
 
@@ -87,7 +92,7 @@ TEST(FindCombinations, FindsWhatVisitingEveryPairFindsInTheSameOrder) {
     for (int series = E6; series <= E192; ++series) {
         for (const double w : wanted) {
             const CombinationInputs inputs = General(w, series);
-            FindCombinations(inputs, lists, [] {});
+            FindCombinations(inputs, lists, none);
             const ReferenceLists expected = ReferencePairs(inputs);
             SCOPED_TRACE(testing::Message() << "series " << series << ", wanted " << w);
             ExpectSameRecords(lists.SeriesResults, expected.series);
@@ -99,15 +104,15 @@ TEST(FindCombinations, FindsWhatVisitingEveryPairFindsInTheSameOrder) {
 TEST(FindCombinations, ReportsNineDecadesInBothModes) {
     CombinationLists lists;
     for (const CombinationInputs& inputs : {General(4700, E12), Known(4700, 1000, E12)}) {
-        int decades = 0;
-        FindCombinations(inputs, lists, [&] { ++decades; });
-        EXPECT_EQ(decades, 9);
+        ProgressLog log;
+        FindCombinations(inputs, lists, log);
+        EXPECT_EQ(log.Steps(), 9);
     }
 }
 
 TEST(FindCombinations, AStandardValueIsFoundAsASingleResistorFirst) {
     CombinationLists lists;
-    FindCombinations(General(2200, E12), lists, [] {});
+    FindCombinations(General(2200, E12), lists, none);
     const std::vector<CombinationResult> found = Records(lists.SeriesResults);
     std::vector<Pair> exact;
     for (const CombinationResult& r : found) {
@@ -118,7 +123,7 @@ TEST(FindCombinations, AStandardValueIsFoundAsASingleResistorFirst) {
 
 TEST(FindCombinations, KeepsPairsInTheirOrderAndStrictlyWithinTheirLimits) {
     CombinationLists lists;
-    FindCombinations(General(1000, E12), lists, [] {});
+    FindCombinations(General(1000, E12), lists, none);
     for (const CombinationResult& r : Records(lists.SeriesResults)) {
         EXPECT_LE(r.R1, r.R2);
         EXPECT_LT(r.AbsError, 0.1);
@@ -133,15 +138,15 @@ TEST(FindCombinations, KeepsPairsInTheirOrderAndStrictlyWithinTheirLimits) {
 
 TEST(FindCombinations, TheSmallestWantedValueFindsNothing) {
     CombinationLists lists;
-    FindCombinations(General(4700, E12), lists, [] {});
-    FindCombinations(General(0.01, E12), lists, [] {});
+    FindCombinations(General(4700, E12), lists, none);
+    FindCombinations(General(0.01, E12), lists, none);
     EXPECT_EQ(lists.SeriesResults.Count(), 0u) << "the lists are emptied by every search";
     EXPECT_EQ(lists.ParallelResults.Count(), 0u);
 }
 
 TEST(FindCombinations, TwoOfTheSmallestResistorsInParallel) {
     CombinationLists lists;
-    FindCombinations(General(0.05, E192), lists, [] {});
+    FindCombinations(General(0.05, E192), lists, none);
     EXPECT_EQ(lists.SeriesResults.Count(), 0u);
     ASSERT_GE(lists.ParallelResults.Count(), 1u);
     EXPECT_EQ(lists.ParallelResults[0].R1, 0.1);
@@ -151,9 +156,9 @@ TEST(FindCombinations, TwoOfTheSmallestResistorsInParallel) {
 
 TEST(FindCombinations, KnownResistorModePairsEveryResistorWithTheKnownOne) {
     CombinationLists lists;
-    FindCombinations(Known(4700, 1000, E12), lists, [] {});
+    FindCombinations(Known(4700, 1000, E12), lists, none);
     EXPECT_EQ(Pairs(lists.SeriesResults), (std::vector<Pair>{{3300, 1000}, {3900, 1000}}));
-    FindCombinations(Known(4700, 4700, E12), lists, [] {});
+    FindCombinations(Known(4700, 4700, E12), lists, none);
     ASSERT_GE(lists.SeriesResults.Count(), 1u);
     EXPECT_TRUE(SameRecord(lists.SeriesResults[0], {4700, 0, 0, 0, 4700}))
         << "the known resistor alone";
@@ -167,8 +172,9 @@ TEST(SortCombinations, OrdersByAbsErrorKeepingTheOrderFoundAndStepsOncePerPass) 
           CombinationResult{4, 0.3, -0.3, 0, 3}, CombinationResult{0, 0.0, 0.0, 0, 4}}) {
         list.Offer(r);
     }
-    int passes = 0;
-    SortCombinations(list, [&] { ++passes; });
+    ProgressLog log;
+    SortCombinations(list, log);
+    const int passes = log.Steps();
     std::vector<double> order;
     for (const CombinationResult& r : Records(list)) order.push_back(r.R2);
     EXPECT_EQ(order, (std::vector<double>{4, 2, 1, 3}));
@@ -185,7 +191,7 @@ TEST(KeepReachableList, EmptiesTheListThatCannotReachTheWantedValue) {
     for (const Case& c :
          {Case{Known(4000, 4700, E12), false, true}, Case{Known(4700, 4700, E12), true, false},
           Case{Known(1200, 1000, E12), true, false}, Case{General(4700, E12), true, true}}) {
-        FindCombinations(c.inputs, lists, [] {});
+        FindCombinations(c.inputs, lists, none);
         ASSERT_GT(lists.SeriesResults.Count() * lists.ParallelResults.Count(), 0u)
             << "both lists found some";
         KeepReachableList(c.inputs, lists);

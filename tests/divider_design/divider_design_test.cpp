@@ -9,6 +9,7 @@
 
 #include "case_name.h"
 #include "floating_point.h"
+#include "progress_log.h"
 
 namespace {
 
@@ -103,8 +104,12 @@ bool SameDesigns(const std::vector<DividerResult>& a, const std::vector<DividerR
                       });
 }
 
+// The exact value of the free resistor, then the search, as a design runs them.
 std::optional<double> Design(const DividerRequest& request, DividerList& list) {
-    return DesignDivider(request, list, {});
+    const std::optional<double> exact = ExactResistanceOf(request);
+    Progress unwatched;
+    DesignDivider(request, list, unwatched);
+    return exact;
 }
 
 constexpr int E6 = 0, E12 = 1, E24 = 2, E192 = 5;
@@ -270,30 +275,29 @@ struct ProgressCase {
     int searchSteps;
 };
 
-class Progress : public testing::TestWithParam<ProgressCase> {};
+class Reports : public testing::TestWithParam<ProgressCase> {};
 
-TEST_P(Progress, ReportsSearchStepsPerOuterDecadeThenTheSortWithItsCount) {
-    std::vector<std::string> events;
-    const DividerSearchEvents recorder{
-        [&] { events.push_back("step"); },
-        [&](std::size_t count) { events.push_back("sort " + std::to_string(count)); },
-        [&] { events.push_back("pass"); }};
+TEST_P(Reports, SearchStepsPerOuterDecadeThenTheSortWithItsCount) {
+    ProgressLog log;
     DividerList list(DividerCapacity);
-    DesignDivider(Request(E12, GetParam().mode, 10, 5, 0, 1000, 4), list, recorder);
+    DesignDivider(Request(E12, GetParam().mode, 10, 5, 0, 1000, 4), list, log);
 
-    const auto steps = std::count(events.begin(), events.end(), "step");
-    EXPECT_EQ(steps, GetParam().searchSteps);
-    ASSERT_LT(static_cast<std::size_t>(steps), events.size());
-    EXPECT_EQ(events[steps], "sort " + std::to_string(list.Count()))
+    const std::vector<std::string>& events = log.events;
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0], "stage 8 Hledání...");
+    const auto sort = std::find(events.begin(), events.end(),
+                                "stage " + std::to_string(list.Count()) + " Třídění ...");
+    ASSERT_NE(sort, events.end());
+    EXPECT_EQ(sort - events.begin() - 1, GetParam().searchSteps)
         << "the sort starts after every step";
-    const auto passes = std::count(events.begin(), events.end(), "pass");
-    EXPECT_EQ(static_cast<std::size_t>(steps + 1 + passes), events.size());
+    const auto passes = events.end() - sort - 1;
+    EXPECT_EQ(std::count(sort + 1, events.end(), "step"), passes);
     EXPECT_GE(passes, 1);
     EXPECT_LE(static_cast<std::size_t>(passes), list.Count())
         << "a bar of maximum `count` never overflows";
 }
 
-INSTANTIATE_TEST_SUITE_P(DesignDivider, Progress,
+INSTANTIATE_TEST_SUITE_P(DesignDivider, Reports,
                          testing::Values(ProgressCase{"NothingGiven", DividerMode::NothingGiven, 9},
                                          ProgressCase{"R1Given", DividerMode::R1Given, 9},
                                          ProgressCase{"R2Given", DividerMode::R2Given, 9},
@@ -302,13 +306,10 @@ INSTANTIATE_TEST_SUITE_P(DesignDivider, Progress,
                          CaseName<ProgressCase>);
 
 TEST(DesignDivider, ReportsAnEmptySortWithoutPasses) {
-    std::vector<std::string> events;
+    ProgressLog log;
     DividerList list(DividerCapacity);
-    DesignDivider(Request(E12, DividerMode::R1Decade, 5, 10, 0), list,
-                  {{},
-                   [&](std::size_t count) { events.push_back("sort " + std::to_string(count)); },
-                   [&] { events.push_back("pass"); }});
-    EXPECT_EQ(events, std::vector<std::string>{"sort 0"});
+    DesignDivider(Request(E12, DividerMode::R1Decade, 5, 10, 0), list, log);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"stage 8 Hledání...", "stage 0 Třídění ..."}));
 }
 
 struct FaultCase {

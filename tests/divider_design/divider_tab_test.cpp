@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
 #include "divider_grid.h"
+#include "progress_log.h"
 
 namespace {
 
@@ -16,13 +18,36 @@ DividerChoices Choices(DividerMode mode, int multiplier = 1, int series = E12, i
     return {series, mode, multiplier, decade};
 }
 
+// What one design shows the user: the moments it reports and how it ends.
+struct Shown {
+    std::optional<DividerFieldTexts> repaired;
+    std::optional<std::string> exactLabel;
+    std::optional<std::string> message;
+    std::optional<TextGrid> grid;
+};
+
+struct ShownSteps : ProgressLog<DividerDesignSteps> {
+    Shown shown;
+    void TextsRepaired(const DividerFieldTexts& texts) override { shown.repaired = texts; }
+    void ExactValueFound(std::string_view label) override {
+        shown.exactLabel = label;
+        events.push_back("exact");
+    }
+};
+
 // A fresh tab, as the window holds it, for designs that need no memory of earlier ones.
 struct Tab {
     DividerTabState state;
+    std::vector<std::string> events;  // of the latest design
 
-    DividerDesignOutcome Run(const DividerFieldTexts& typed, const DividerChoices& choices,
-                             char separator = '.') {
-        return RunDividerDesign(typed, choices, separator, state);
+    Shown Run(const DividerFieldTexts& typed, const DividerChoices& choices, char separator = '.') {
+        ShownSteps steps;
+        const auto outcome = RunDividerDesign(typed, choices, separator, state, steps);
+        if (const auto* message = std::get_if<Message>(&outcome))
+            steps.shown.message = message->text;
+        if (const auto* grid = ResultOf(outcome)) steps.shown.grid = *grid;
+        events = steps.events;
+        return steps.shown;
     }
 };
 
@@ -93,7 +118,7 @@ class Reading : public testing::TestWithParam<ReadingCase> {};
 TEST_P(Reading, RepairsTheTextsAndEndsAsTheTabAlwaysHas) {
     const ReadingCase& c = GetParam();
     Tab tab;
-    const DividerDesignOutcome outcome = tab.Run(c.typed, Choices(c.mode, 2), c.separator);
+    const Shown outcome = tab.Run(c.typed, Choices(c.mode, 2), c.separator);
     EXPECT_EQ(outcome.repaired, c.repaired);
     EXPECT_EQ(outcome.message, c.message);
     EXPECT_EQ(outcome.grid.has_value(), c.repaired && !c.message);
@@ -198,7 +223,7 @@ class GivenResistor : public testing::TestWithParam<GivenCase> {};
 TEST_P(GivenResistor, ShowsTheExactValueAndTheBestDesigns) {
     const GivenCase& c = GetParam();
     Tab tab;
-    const DividerDesignOutcome outcome = tab.Run({"12", "5", "10", c.iout}, Choices(c.mode, 1));
+    const Shown outcome = tab.Run({"12", "5", "10", c.iout}, Choices(c.mode, 1));
     EXPECT_EQ(outcome.exactLabel, c.label);
     ASSERT_TRUE(outcome.grid);
     const TextGrid& grid = *outcome.grid;
@@ -273,22 +298,20 @@ TEST(DividerTab, AScanWithoutAHitKeepsTheLastValueButNeverOffersIt) {
     Tab tab;
     tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R2Given));
     const double found = tab.state.ExactResistance;
-    const DividerDesignOutcome outcome =
-        tab.Run({"5", "10", "10", "0"}, Choices(DividerMode::R2Given));
+    const Shown outcome = tab.Run({"5", "10", "10", "0"}, Choices(DividerMode::R2Given));
     EXPECT_EQ(outcome.exactLabel, "R1 nenalezen");
     EXPECT_EQ(tab.state.ExactResistance, found);
-    EXPECT_EQ(std::get<DividerInputError>(ComposeExactResistance(tab.state)).message,
+    EXPECT_EQ(std::get<Message>(ComposeExactResistance(tab.state)).text,
               "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace.");
 }
 
 TEST(DividerTab, ANegativeExactResistorIsShownAsNoneAndNotComposed) {
     Tab tab;
     // 1 mA across 10 kOhm drops 10 V, more than UIN - UOUT: no positive R2 exists in the model.
-    const DividerDesignOutcome outcome =
-        tab.Run({"12", "5", "10", "1000"}, Choices(DividerMode::R1Given));
+    const Shown outcome = tab.Run({"12", "5", "10", "1000"}, Choices(DividerMode::R1Given));
     EXPECT_EQ(outcome.exactLabel, "R2 není kladný");
     EXPECT_LT(tab.state.ExactResistance, 0);
-    EXPECT_EQ(std::get<DividerInputError>(ComposeExactResistance(tab.state)).message,
+    EXPECT_EQ(std::get<Message>(ComposeExactResistance(tab.state)).text,
               "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze.");
 }
 
@@ -300,8 +323,7 @@ TEST(DividerTab, AnEndlessExactResistorIsNotFound) {
 }
 
 TEST(DividerTab, HasNothingToComposeBeforeTheFirstSearch) {
-    EXPECT_TRUE(
-        std::holds_alternative<DividerInputError>(ComposeExactResistance(DividerTabState{})));
+    EXPECT_TRUE(std::holds_alternative<Message>(ComposeExactResistance(DividerTabState{})));
 }
 
 // Faults.
@@ -311,56 +333,85 @@ struct FaultCase {
     DividerFieldTexts typed;
     DividerMode mode;
     std::string message;
+    std::optional<std::string> exactLabel;  // shown before the search faults
 };
 
 const FaultCase FaultCases[] = {
     {"ZeroOutput",
      {"10", "0", "", "0"},
      DividerMode::NothingGiven,
-     "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."},
+     "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou.",
+     std::nullopt},
     {"ZeroOutputGivenR1",
      {"10", "0", "1", "0"},
      DividerMode::R1Given,
-     "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."},
+     "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou.",
+     "R2 není kladný"},
     {"ResistorsSummingToZero",
      {"10", "5", "-1", "0"},
      DividerMode::R2Given,
-     "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."},
+     "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou.",
+     "R1 nenalezen"},
     {"OverflowingLoad",
      {"1e300", "5", "", "1e306"},
      DividerMode::R1Decade,
-     "Pro zadané hodnoty nelze dělič spočítat. Přetečení rozsahu čísel."},
+     "Pro zadané hodnoty nelze dělič spočítat. Přetečení rozsahu čísel.",
+     std::nullopt},
 };
 
 class Fault : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(Fault, EndsWithACzechMessageAndLeavesTheExactValue) {
+TEST_P(Fault, EndsWithACzechMessageAfterShowingTheExactValue) {
     Tab tab;
     tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
-    const double exact = tab.state.ExactResistance;
-    const DividerDesignOutcome outcome = tab.Run(GetParam().typed, Choices(GetParam().mode));
+    const std::size_t shownDesigns = tab.state.shownDesigns.size();
+    const Shown outcome = tab.Run(GetParam().typed, Choices(GetParam().mode));
     EXPECT_EQ(outcome.message, GetParam().message);
     EXPECT_FALSE(outcome.grid);
-    EXPECT_FALSE(outcome.exactLabel);
+    EXPECT_EQ(outcome.exactLabel, GetParam().exactLabel);
     EXPECT_TRUE(outcome.repaired);
-    EXPECT_EQ(tab.state.ExactResistance, exact);
-    EXPECT_EQ(tab.state.exactFinding, ExactFinding::Positive);
+    EXPECT_EQ(tab.state.shownDesigns.size(), shownDesigns) << "the grid keeps its designs";
+    if (!GetParam().exactLabel) {
+        EXPECT_EQ(tab.state.exactFinding, ExactFinding::Positive) << "no new exact value";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DividerTab, Fault, testing::ValuesIn(FaultCases), CaseName<FaultCase>);
 
 TEST(DividerTab, StartsTheBusyStateOnlyWhenTheInputsAreRead) {
     Tab tab;
-    int started = 0;
-    const DividerDesignProgress progress{[&] { ++started; }, {}};
-    RunDividerDesign({"", "5", "", ""}, Choices(DividerMode::NothingGiven), '.', tab.state,
-                     progress);
-    RunDividerDesign({"x", "5", "", ""}, Choices(DividerMode::NothingGiven), '.', tab.state,
-                     progress);
-    EXPECT_EQ(started, 0);
-    RunDividerDesign({"10", "0", "", ""}, Choices(DividerMode::NothingGiven), '.', tab.state,
-                     progress);
-    EXPECT_EQ(started, 1) << "a fault of the search comes after the busy state began";
+    tab.Run({"", "5", "", ""}, Choices(DividerMode::NothingGiven));
+    EXPECT_TRUE(tab.events.empty());
+    tab.Run({"x", "5", "", ""}, Choices(DividerMode::NothingGiven));
+    EXPECT_TRUE(tab.events.empty());
+    tab.Run({"10", "0", "", ""}, Choices(DividerMode::NothingGiven));
+    ASSERT_FALSE(tab.events.empty());
+    EXPECT_EQ(tab.events.front(), "stage 8 Hledání...")
+        << "a fault of the search comes after the busy state began";
+    EXPECT_EQ(std::count(tab.events.begin(), tab.events.end(), "stage 0 Třídění ..."), 0)
+        << "a faulty search sorts nothing";
+}
+
+TEST(DividerTab, ShowsTheExactValueBeforeTheSearchBegins) {
+    Tab tab;
+    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+    ASSERT_GE(tab.events.size(), 2u);
+    EXPECT_EQ(tab.events[0], "exact");
+    EXPECT_EQ(tab.events[1], "stage 8 Hledání...");
+}
+
+TEST(DividerTab, KeepsTheShownDesignsForAnotherTab) {
+    Tab tab;
+    const Shown outcome = tab.Run({"12", "5", "", "100"}, Choices(DividerMode::NothingGiven));
+    ASSERT_EQ(tab.state.shownDesigns.size() + 1, outcome.grid->size());
+    const ShownDesign& best = tab.state.shownDesigns.front();
+    EXPECT_EQ(best.r1, tab.state.DividerResults[0].R1);
+    EXPECT_EQ(best.r2, tab.state.DividerResults[0].R2);
+    EXPECT_EQ(best.uin, 12);
+    EXPECT_DOUBLE_EQ(best.iout, 100e-6);
+    EXPECT_EQ(best.series, E12);
+    tab.Run({"1", "100", "", "0"}, Choices(DividerMode::NothingGiven));
+    EXPECT_TRUE(tab.state.shownDesigns.empty()) << "a grid of NA shows no design";
 }
 
 // The entry controls of "Zadané:".

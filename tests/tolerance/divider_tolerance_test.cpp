@@ -28,8 +28,6 @@ const BoxCase BoxCases[] = {
     {"DerivativeByR2ChangesSignInside", {{1, 0.02}, {10000, 0.1}, {4700, 0.1}, {0.0001, 0.01}}},
 };
 
-void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
-
 class Box : public testing::TestWithParam<BoxCase> {};
 
 // Every point of a grid of 13 steps along each input, the box's corners included.

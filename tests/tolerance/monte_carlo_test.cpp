@@ -141,8 +141,6 @@ const QuantileCase QuantileCases[] = {
     {"RankJustAboveAHalf", 372, 1, 370},
 };
 
-void PrintTo(const QuantileCase& c, std::ostream* out) { *out << c.name; }
-
 class Quantiles : public testing::TestWithParam<QuantileCase> {};
 
 TEST_P(Quantiles, AreTheOrderStatisticsAtTheRoundedRanks) {

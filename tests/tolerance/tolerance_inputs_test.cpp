@@ -42,8 +42,6 @@ struct ReadCase {
     WindowState window = WindowState::None;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
-
 const std::string UinTolerance = "Tolerance UIN musí být alespoň 0 % a méně než 100 %.";
 const DividerTolerances DesignRead{{12, 0}, {68000, 0.1}, {1800000, 0.1}, {0.0001, 0}};
 
@@ -199,8 +197,6 @@ struct TakeOverCase {
     ToleranceTexts taken;
     ToleranceChoices choices;
 };
-
-void PrintTo(const TakeOverCase& c, std::ostream* out) { *out << c.name; }
 
 // The fields before a take-over: their UIN and IOUT tolerances and window stay.
 const ToleranceTexts Before{"1", "2", "3", "4", "5", "6", "7", "8", "4,5", "5,5"};

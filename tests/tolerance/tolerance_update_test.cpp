@@ -163,8 +163,6 @@ struct RefusalCase {
     std::string message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
-
 const RefusalCase RefusalCases[] = {
     {"ResistorNotAboveZero",
      {"12", "0", "0", "10", "1.8", "10", "100", "0", "4", "5"},

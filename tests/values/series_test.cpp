@@ -104,17 +104,12 @@ TEST(SeriesTable, DepartsFromTheRoundedFormulaOnlyWhereTheStandardDoes) {
     }
 }
 
-TEST(SelectSeries, SetsTableAndCountAndIgnoresIndexesOutsideTheList) {
-    SelectSeries(0);
-    EXPECT_EQ(CurrentSeries.count, 7u);
-    EXPECT_EQ(CurrentSeries[6], 680);
-    SelectSeries(5);
-    EXPECT_EQ(CurrentSeries.count, 193u);
-    EXPECT_EQ(CurrentSeries[192], 988);
-    for (const int outside : {-1, 6, 1000}) {
-        SelectSeries(outside);
-        EXPECT_EQ(CurrentSeries.count, 193u) << outside;
-    }
+TEST(SeriesByIndex, GivesTableAndCountAndNothingForIndexesOutsideTheList) {
+    EXPECT_EQ(SeriesByIndex(0)->count, 7u);
+    EXPECT_EQ((*SeriesByIndex(0))[6], 680);
+    EXPECT_EQ(SeriesByIndex(5)->count, 193u);
+    EXPECT_EQ((*SeriesByIndex(5))[192], 988);
+    for (const int outside : {-1, 6, 1000}) EXPECT_FALSE(SeriesByIndex(outside)) << outside;
 }
 
 TEST(DecadeMultiplier, RunsFromAMilliToHundredThousandByRepeatedMultiplication) {

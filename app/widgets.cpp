@@ -1,17 +1,17 @@
-#include "toolkit.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <utility>
+
+#include "handler_errors.h"
 
 namespace {
 
@@ -20,32 +20,6 @@ QString ToQString(std::string_view text) {
 }
 
 std::string ToStdString(const QString& text) { return text.toStdString(); }
-
-MessageSink messageSink;
-
-// Set by EditField::SetText while its change notification runs: an error of the handler it
-// raises belongs to the code that set the text, as if the handler had been called directly.
-std::exception_ptr* nestedErrorSlot = nullptr;
-
-void ShowMessage(QWidget* owner, const char* caption, std::string_view text) {
-    if (messageSink) {
-        messageSink(ShownMessage{caption, std::string(text)});
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(caption), ToQString(text),
-                    QMessageBox::Ok, owner ? owner->window() : QApplication::activeWindow());
-    box.exec();
-}
-
-void ReportUncaught(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        ShowUncaughtError(e.what());
-    } catch (...) {
-        ShowUncaughtError("Neočekávaná chyba");
-    }
-}
 
 // Paints the cells of a StringGrid through its CellPainter.
 class OwnerDrawDelegate : public QStyledItemDelegate {
@@ -80,11 +54,9 @@ std::string EditField::Text() const { return ToStdString(text()); }
 void EditField::SetText(std::string_view text) {
     const QString newText = ToQString(text);
     if (newText == this->text()) return;
-    std::exception_ptr nestedError;
-    std::exception_ptr* const outerSlot = std::exchange(nestedErrorSlot, &nestedError);
+    const HandlerErrorScope changeHandler(HandlerErrorScope::Kind::Collect);
     setText(newText);
-    nestedErrorSlot = outerSlot;
-    if (nestedError) std::rethrow_exception(nestedError);
+    changeHandler.RethrowCollected();
 }
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
@@ -308,28 +280,7 @@ void ProgressBar::Refresh() {
     setValue(position_);
 }
 
-void SetMessageSink(MessageSink sink) { messageSink = std::move(sink); }
-
-void ShowErrorMessage(QWidget* owner, std::string_view text) { ShowMessage(owner, "Chyba", text); }
-
-void ShowUncaughtError(std::string_view text) { ShowMessage(nullptr, "Ohmira", text); }
-
-void RunHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        if (nestedErrorSlot && !*nestedErrorSlot) {
-            *nestedErrorSlot = std::current_exception();
-            return;
-        }
-        ReportUncaught(std::current_exception());
-    }
-}
-
 void ProcessMessages() {
-    // Handlers that run meanwhile are not nested in the caller's SetText; they report their own
-    // errors.
-    std::exception_ptr* const outerSlot = std::exchange(nestedErrorSlot, nullptr);
+    const HandlerErrorScope handlersReportTheirOwn(HandlerErrorScope::Kind::Report);
     QCoreApplication::processEvents();
-    nestedErrorSlot = outerSlot;
 }

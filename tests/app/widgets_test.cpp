@@ -387,4 +387,4 @@ void ToolkitTest::processMessagesHandlesPendingEvents() {
 }
 
 OHMIRA_WIDGET_TEST_MAIN(ToolkitTest)
-#include "toolkit_test.moc"
+#include "widgets_test.moc"

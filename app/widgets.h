@@ -12,7 +12,7 @@
 
 #include "text_grid.h"
 
-// The few controls and application services the handlers use, with the behaviour they rely on.
+// The few controls the handlers use, with the behaviour they rely on.
 // Texts are UTF-8 std::string on this side, so handlers pass the results of the plain
 // computations through unchanged.
 
@@ -188,31 +188,6 @@ class ProgressBar : public QProgressBar {
     int maximum_ = 100;
     int position_ = 0;
 };
-
-// A message box as the user would see it.
-struct ShownMessage {
-    std::string caption;
-    std::string text;
-};
-
-// Receives every message box instead of the screen; tests install one to record them.
-using MessageSink = std::function<void(const ShownMessage&)>;
-
-// Routes message boxes to `sink`; an empty sink restores the modal boxes on the screen.
-void SetMessageSink(MessageSink sink);
-
-// The handlers' error box: caption "Chyba", error icon, one OK button, modal over `owner`.
-// Returns when the user closes it.
-void ShowErrorMessage(QWidget* owner, std::string_view text);
-
-// Reports an error that escaped a handler: caption "Ohmira", error icon, the error's text.
-void ShowUncaughtError(std::string_view text);
-
-// Runs `handler` as an event handler. An exception that escapes it is reported by
-// ShowUncaughtError and the program goes on. While a handler runs, a nested one raised by
-// EditField::SetText passes its exception on to that SetText call, so the outer handler ends
-// as well and the user sees one report.
-void RunHandler(const std::function<void()>& handler);
 
 // Lets the application handle its pending events once, so that new texts are painted.
 void ProcessMessages();

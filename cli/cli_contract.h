@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "outcome.h"
 #include "text_grid.h"
 
 // What every subcommand of ohmira-cli shares: exit statuses, the stand-in for the regional
@@ -22,6 +23,15 @@ class CliErrorMessage : public std::runtime_error {
 
 // The window would end the action without a word (an empty required field); exit 3.
 class CliEndedSilently : public std::exception {};
+
+// The result of `outcome`; throws CliEndedSilently or CliErrorMessage where the window would
+// end silently or show a message.
+template <typename Result>
+const Result& ResultOrExit(const Outcome<Result>& outcome) {
+    if (const auto* message = std::get_if<Message>(&outcome)) throw CliErrorMessage(message->text);
+    if (const auto* result = ResultOf(outcome)) return *result;
+    throw CliEndedSilently();
+}
 
 struct CliContext {
     std::optional<char> decimalSeparator;  // --decimal-separator, else the system's
