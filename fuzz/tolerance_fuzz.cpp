@@ -88,7 +88,7 @@ double ConsumeFiniteDouble(FuzzedDataProvider& input) {
 
 // The texts a take-over writes read back as the design's values, to twelve digits.
 void CheckTakeOver(FuzzedDataProvider& input, char separator) {
-    DesignChoice design;
+    ShownDesign design;
     design.series = input.ConsumeIntegralInRange(0, 5);
     design.r1 = std::fabs(ConsumeFiniteDouble(input));
     design.r2 = std::fabs(ConsumeFiniteDouble(input));

@@ -131,16 +131,17 @@ ToleranceReading ReadToleranceInputs(const ToleranceTexts& typed, const Toleranc
     return reading;
 }
 
-std::optional<std::size_t> PresetOf(const DividerTolerances& divider) {
+std::optional<std::size_t> PresetOf(const ToleranceTexts& texts, char decimalSeparator) {
+    const auto r1 = ParseNumber(texts.r1Tolerance, decimalSeparator);
+    const auto r2 = ParseNumber(texts.r2Tolerance, decimalSeparator);
     for (std::size_t preset = 0; preset < ResistorTolerancePresets.size(); ++preset) {
-        const double percent = *ParseNumber(ResistorTolerancePresets[preset].percent, '.');
-        const double tolerance = Input(0, percent).tolerance;
-        if (divider.r1.tolerance == tolerance && divider.r2.tolerance == tolerance) return preset;
+        const auto percent = ParseNumber(ResistorTolerancePresets[preset].percent, '.');
+        if (r1 == percent && r2 == percent) return preset;
     }
     return std::nullopt;
 }
 
-void TakeOverDesign(const DesignChoice& design, char decimalSeparator, ToleranceTexts& texts,
+void TakeOverDesign(const ShownDesign& design, char decimalSeparator, ToleranceTexts& texts,
                     ToleranceChoices& choices) {
     const TolerancePreset& preset =
         ResistorTolerancePresets.at(static_cast<std::size_t>(design.series));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "divider_tab.h"
 #include "divider_tolerance.h"
 #include "monte_carlo.h"
 #include "outcome.h"
@@ -86,22 +87,13 @@ inline constexpr std::array<TolerancePreset, 6> ResistorTolerancePresets{{
     {"E192 0.5 %", "0.5"},
 }};
 
-// The preset whose tolerance both resistors have (fractions), if any.
-std::optional<std::size_t> PresetOf(const DividerTolerances& divider);
+// The preset whose tolerance both resistor tolerance texts read as, if any.
+std::optional<std::size_t> PresetOf(const ToleranceTexts& texts, char decimalSeparator);
 
-// One design of the divider design tab: ohms, volts, amperes, and its series list's index.
-struct DesignChoice {
-    double r1 = 0;
-    double r2 = 0;
-    double uin = 0;
-    double iout = 0;
-    int series = 1;
-};
-
-// What the tab's fields and lists hold after taking over `design` from the divider design tab:
+// What the tab's fields and lists hold after taking over a design of the divider design tab:
 // R1 and R2 in the largest unit in which they are at least 1 ("R" below 1 ohm), IOUT likewise
 // in its units, UIN, and the series' preset as both resistors' tolerance, each value with
 // twelve significant digits and `decimalSeparator`; the other fields and lists are kept.
 // Throws std::out_of_range for a series outside E6 .. E192.
-void TakeOverDesign(const DesignChoice& design, char decimalSeparator, ToleranceTexts& texts,
+void TakeOverDesign(const ShownDesign& design, char decimalSeparator, ToleranceTexts& texts,
                     ToleranceChoices& choices);

@@ -22,7 +22,7 @@ constexpr int Normal = 0, Uniform = 1;
 
 // The 12 V / 5 V / 100 uA design of E12 (68 k over 1.8 M) with 10 % resistors.
 ToleranceTexts Design() { return {"12", "0", "68", "10", "1.8", "10", "100", "0", "", ""}; }
-const ToleranceChoices DesignChoices{k, M, u, Normal};
+const ToleranceChoices ShownDesigns{k, M, u, Normal};
 
 ToleranceTexts With(std::function<void(ToleranceTexts&)> change) {
     ToleranceTexts texts = Design();
@@ -127,7 +127,7 @@ class Reading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(Reading, EndsUndefinedRefusedOrWithTheValuesInVoltsOhmsAmperesAndFractions) {
     const ReadCase& c = GetParam();
-    const ToleranceReading reading = ReadToleranceInputs(c.typed, DesignChoices, c.separator);
+    const ToleranceReading reading = ReadToleranceInputs(c.typed, ShownDesigns, c.separator);
     switch (c.ends) {
         case Ends::Undefined:
             EXPECT_TRUE(std::holds_alternative<SilentEnd>(reading.outcome));
@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(ToleranceInputs, Reading, testing::ValuesIn(ReadCases),
 TEST(ToleranceInputs, EveryFieldIsRepairedToTheSystemsSeparatorWhateverTheOutcome) {
     const ToleranceTexts typed{"1.5", "0,5", "6.8", "", "x,", "1.", ",5", "0", "4,5", "5.5"};
     const ToleranceTexts repaired{"1,5", "0,5", "6,8", "", "x,", "1,", ",5", "0", "4,5", "5,5"};
-    EXPECT_EQ(*ReadToleranceInputs(typed, DesignChoices, ',').repaired, repaired);
-    EXPECT_EQ(*ReadToleranceInputs(repaired, DesignChoices, ',').repaired, repaired)
+    EXPECT_EQ(*ReadToleranceInputs(typed, ShownDesigns, ',').repaired, repaired);
+    EXPECT_EQ(*ReadToleranceInputs(repaired, ShownDesigns, ',').repaired, repaired)
         << "repaired texts stay as they are, so writing them back changes nothing";
 }
 
@@ -181,17 +181,22 @@ TEST(ToleranceInputs, UnitListsScaleTheValuesAndTheSecondDistributionIsUniform) 
     EXPECT_DOUBLE_EQ(std::get<ToleranceInputs>(milli.outcome).divider.iout.nominal, 0.003);
 }
 
-TEST(ToleranceInputs, APresetIsFoundOnlyWhereBothResistorsHaveIt) {
-    EXPECT_EQ(PresetOf({{12, 0}, {1000, 0.2}, {1000, 0.2}, {0, 0}}), 0u);
-    EXPECT_EQ(PresetOf({{12, 0.5}, {1000, 0.05}, {1000, 0.05}, {0, 0.3}}), 2u);
-    EXPECT_EQ(PresetOf({{12, 0}, {1000, 0.005}, {1000, 0.005}, {0, 0}}), 5u);
-    EXPECT_EQ(PresetOf({{12, 0}, {1000, 0.05}, {1000, 0.1}, {0, 0}}), std::nullopt);
-    EXPECT_EQ(PresetOf({{12, 0}, {1000, 0.03}, {1000, 0.03}, {0, 0}}), std::nullopt);
+TEST(ToleranceInputs, APresetIsFoundOnlyWhereBothResistorTolerancesReadAsIt) {
+    const auto preset = [](const char* r1, const char* r2, char separator) {
+        return PresetOf({"", "3", "", r1, "", r2, "", "3", "", ""}, separator);
+    };
+    EXPECT_EQ(preset("20", "20", '.'), 0u);
+    EXPECT_EQ(preset("5", "5,0", ','), 2u);
+    EXPECT_EQ(preset("0,5", "0,5", ','), 5u);
+    EXPECT_EQ(preset("0.5", "5e-1", '.'), 5u);
+    EXPECT_EQ(preset("5", "10", '.'), std::nullopt);
+    EXPECT_EQ(preset("3", "3", '.'), std::nullopt);
+    EXPECT_EQ(preset("", "", '.'), std::nullopt);
 }
 
 struct TakeOverCase {
     const char* name;
-    DesignChoice design;
+    ShownDesign design;
     char separator;
     int ioutUnitBefore;
     ToleranceTexts taken;
@@ -203,31 +208,31 @@ const ToleranceTexts Before{"1", "2", "3", "4", "5", "6", "7", "8", "4,5", "5,5"
 
 const TakeOverCase TakeOverCases[] = {
     {"The12VoltDesignOfE12",
-     {68000, 1800000, 12, 100 * 0.000001, 1},
+     {12, 100 * 0.000001, 68000, 1800000, 1},
      ',',
      u,
      {"12", "2", "68", "10", "1,8", "10", "100", "8", "4,5", "5,5"},
      {k, M, u, Uniform}},
     {"SmallResistorsNoLoadOfE192",
-     {0.1, 976, -5, 0, 5},
+     {-5, 0, 0.1, 976, 5},
      '.',
      m,
      {"-5", "2", "0.1", "0.5", "976", "0.5", "0", "8", "4,5", "5,5"},
      {R, R, m, Uniform}},
     {"UnitEdgesOfE6",
-     {1000, 999.9, 3.3, 0.0025, 0},
+     {3.3, 0.0025, 1000, 999.9, 0},
      '.',
      u,
      {"3.3", "2", "1", "20", "999.9", "20", "2.5", "8", "4,5", "5,5"},
      {k, R, m, Uniform}},
     {"AmperesAndNanoamperesOfE48",
-     {10000000, 1000000, 0.125, 1.5, 3},
+     {0.125, 1.5, 10000000, 1000000, 3},
      ',',
      n,
      {"0,125", "2", "10", "2", "1", "2", "1,5", "8", "4,5", "5,5"},
      {M, M, A, Uniform}},
     {"NanoamperesOfE96",
-     {4700, 4700, 9, -0.00000005, 4},
+     {9, -0.00000005, 4700, 4700, 4},
      '.',
      A,
      {"9", "2", "4.7", "1", "4.7", "1", "-50", "8", "4,5", "5,5"},
