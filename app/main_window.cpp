@@ -18,6 +18,7 @@
 #include "combination_grid.h"
 #include "divider_calc_update.h"
 #include "divider_grid.h"
+#include "tolerance_tab.h"
 
 namespace {
 
@@ -171,7 +172,9 @@ QWidget* CreatePage(TForm1& window) {
 }
 
 // The tabs after "Odporové řady", in the window's order.
-const std::vector<OwnPageRow> OwnPages{};
+const std::vector<OwnPageRow> OwnPages{
+    {"Tolerance", CreatePage<ToleranceTab>},
+};
 
 struct GridRow {
     StringGrid* TForm1::*grid;

@@ -1,4 +1,4 @@
-// Writes tab-1.png .. tab-4.png of the window into the folder given as the first argument
+// Writes tab-1.png, tab-2.png, ... of the window, one per tab, into the folder given as the first argument
 // (default: the current folder): in its start-up state, or with "--example" after an example
 // entered on every tab as a user would.
 #include <QDir>
@@ -15,7 +15,9 @@ void EnterExample(TForm1& form) {
     form.BtnNajdiKombinaci->click();
     form.EDelicUIN->SetText("12");
     form.EDelicUOUT->SetText("5");
+    form.EDelicIOUT->SetText("100");
     form.BtnDelicVypocti->click();
+    form.SGDelicDesignAction(0, 1);  // the best design to "Tolerance"
     for (const DividerCalculatorControls& group : form.DividerCalculators()) {
         group.voltage->SetText("10");
         group.r1->SetText("10");
