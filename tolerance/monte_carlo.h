@@ -16,13 +16,13 @@ enum class Distribution {
     Uniform,  // over +- the tolerance
 };
 
-inline constexpr std::size_t DefaultSampleCount = 100000;
-inline constexpr std::uint64_t DefaultSeed = 12;
+inline constexpr std::size_t DefaultMonteCarloSamples = 100000;
+inline constexpr std::uint64_t DefaultMonteCarloSeed = 12;
 
 // How many samples, from which seed: the same seed gives the same samples everywhere.
 struct MonteCarloSettings {
-    std::size_t samples = DefaultSampleCount;
-    std::uint64_t seed = DefaultSeed;
+    std::size_t samples = DefaultMonteCarloSamples;
+    std::uint64_t seed = DefaultMonteCarloSeed;
 };
 
 // Fills `outputs` with `settings.samples` values of UOUT, each from one draw of UIN, R1, R2 and

@@ -25,8 +25,8 @@ struct ToleranceArguments {
     FieldAndUnit iout{"0", "u"};
     int series = -1;  // none given
     int distribution = 0;
-    std::size_t samples = DefaultSampleCount;
-    std::string seed = std::to_string(DefaultSeed);
+    std::size_t samples = DefaultMonteCarloSamples;
+    std::string seed = std::to_string(DefaultMonteCarloSeed);
     std::vector<std::string> window;  // LO HI
 };
 
@@ -112,12 +112,12 @@ void AddToleranceCommand(CLI::App& app, CliContext& context) {
     command
         ->add_option("--samples", arguments->samples,
                      "Monte Carlo samples, 1000 to 10000000 (default: " +
-                         std::to_string(DefaultSampleCount) + ")")
+                         std::to_string(DefaultMonteCarloSamples) + ")")
         ->check(CLI::Range(std::size_t{1000}, std::size_t{10000000}));
     command
-        ->add_option(
-            "--seed", arguments->seed,
-            "Monte Carlo seed, 0 to 2^64 - 1 (default: " + std::to_string(DefaultSeed) + ")")
+        ->add_option("--seed", arguments->seed,
+                     "Monte Carlo seed, 0 to 2^64 - 1 (default: " +
+                         std::to_string(DefaultMonteCarloSeed) + ")")
         ->type_name("S");
     command->add_option("--window", arguments->window, "A window for UOUT, in volts: od and do")
         ->expected(2)

@@ -74,12 +74,14 @@ void MainWindowTest::windowIsFixedSizeWithoutMaximiseAndCentred() {
 void MainWindowTest::tabsInOrderWithKombinaceActive() {
     FormFixture fixture;
     TForm1& form = fixture.form;
-    const QStringList captions{"Kombinace", "Dělič Návrh", "Dělič výpočet", "Odporové řady"};
+    const QStringList captions{"Kombinace", "Dělič Návrh", "Dělič výpočet", "Odporové řady",
+                               "Tolerance"};
+    // The tabs after these four are widgets of their own folders.
     const QList<QWidget*> pages{form.TSKombinace, form.TSDelic, form.TSDelic2, form.TabSheet1};
-    QCOMPARE(form.PageControl1->count(), 4);
-    for (int tab = 0; tab < 4; ++tab) {
+    QCOMPARE(form.PageControl1->count(), captions.size());
+    for (int tab = 0; tab < captions.size(); ++tab) {
         QCOMPARE(form.PageControl1->tabText(tab), captions[tab]);
-        QCOMPARE(form.PageControl1->widget(tab), pages[tab]);
+        if (tab < pages.size()) QCOMPARE(form.PageControl1->widget(tab), pages[tab]);
     }
     QCOMPARE(form.PageControl1->currentWidget(), form.TSKombinace);
 }

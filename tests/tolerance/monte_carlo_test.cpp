@@ -108,7 +108,7 @@ TEST(MonteCarlo, NormalQuantilesOfANearlyLinearDividerAreTheThreeSigmaBand) {
     const UoutRange quantiles = CentralQuantiles(samples);
     const UoutRange band = StatisticalUout(narrow);
     const double sigma = (band.high - band.low) / 6;
-    const double error = Errors * QuantileError(0.00135, DefaultSampleCount, sigma);
+    const double error = Errors * QuantileError(0.00135, DefaultMonteCarloSamples, sigma);
     EXPECT_NEAR(quantiles.low, band.low, error);
     EXPECT_NEAR(quantiles.high, band.high, error);
 }
@@ -120,7 +120,8 @@ TEST(MonteCarlo, UniformQuantilesOfOneTolerancedInputAreItsScaledQuantiles) {
     const UoutRange quantiles = CentralQuantiles(samples);
     const UoutRange worst = WorstCaseUout(divider);
     const double width = worst.high - worst.low;
-    const double error = Errors * std::sqrt(0.00135 * (1 - 0.00135) / DefaultSampleCount) * width;
+    const double error =
+        Errors * std::sqrt(0.00135 * (1 - 0.00135) / DefaultMonteCarloSamples) * width;
     EXPECT_NEAR(quantiles.low, worst.low + 0.00135 * width, error);
     EXPECT_NEAR(quantiles.high, worst.high - 0.00135 * width, error);
 }

@@ -64,7 +64,7 @@ TEST(ToleranceUpdate, EveryInputTolerancedInEitherDistribution) {
         EXPECT_EQ(std::accumulate(analysis.histogram.counts.begin(),
                                   analysis.histogram.counts.end(), 0u) +
                       analysis.histogram.outside,
-                  DefaultSampleCount);
+                  DefaultMonteCarloSamples);
         EXPECT_LE(analysis.histogram.low, analysis.worstCase.low);
         EXPECT_GE(analysis.histogram.high, analysis.worstCase.high);
         ASSERT_TRUE(view.windowShare);
