@@ -1,6 +1,6 @@
-// Writes tab-1.png, tab-2.png, ... of the window, one per tab, into the folder given as the first argument
-// (default: the current folder): in its start-up state, or with "--example" after an example
-// entered on every tab as a user would.
+// Writes tab-1.png, tab-2.png, ... of the window, one per tab, into the folder given as the
+// first argument (default: the current folder): in its start-up state, or with "--example" after
+// an example entered on every tab as a user would.
 #include <QDir>
 #include <QPixmap>
 #include <QRegularExpression>
