@@ -17,6 +17,7 @@
 #include "fuzz_check.h"
 #include "number_entry.h"
 #include "shown_text.h"
+#include "tolerance_chart.h"
 #include "tolerance_update.h"
 
 namespace {
@@ -57,6 +58,14 @@ void CheckAnalysis(const ToleranceAnalysis& analysis, const ToleranceView& view)
             "the histogram counts every sample once");
     Require(analysis.windowShare >= 0 && analysis.windowShare <= 1, "the share is a fraction");
     Require(view.message.empty(), "numbers come without a message", view.message);
+    const ToleranceChart chart = ToleranceChartOf(analysis);
+    for (const ChartAxis& axis : {chart.volts, chart.samples}) {
+        Require(axis.low < axis.high && axis.ticks >= 3 && axis.ticks <= 7,
+                "a chart axis has a width and three to seven ticks");
+    }
+    Require(chart.volts.low <= histogram.low && chart.volts.high >= histogram.high,
+            "the volts axis holds the histogram");
+    Require(chart.outline.size() == 2 * HistogramBins + 2, "the outline steps over every bin");
     RequireShownGrid(view.grid, ToleranceGridHeaders.size(), ToleranceMethods.size());
 }
 
