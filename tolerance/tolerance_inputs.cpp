@@ -1,8 +1,6 @@
 #include "tolerance_inputs.h"
 
 #include <cmath>
-#include <span>
-#include <stdexcept>
 #include <string>
 
 #include "divider_calc.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "divider_calc_update.h"
+#include "divider_tab.h"
 #include "fixed_format.h"
 #include "floating_point.h"
 
@@ -12,11 +13,6 @@ namespace {
 constexpr int VoltDigits = 6;
 constexpr int PercentDecimals = 3;
 constexpr int ShareDecimals = 2;
-
-// The same wording as the divider design's report of a fault.
-std::string FaultMessage(const ArithmeticError& fault) {
-    return std::string("Pro zadané hodnoty nelze dělič spočítat. ") + fault.what() + ".";
-}
 
 std::string Volts(double volts) { return FormatSignificant(volts, VoltDigits); }
 
@@ -103,7 +99,7 @@ ToleranceUpdate UpdateTolerances(const ToleranceTexts& typed, const ToleranceCho
                               try {
                                   return AnalyseTolerances(inputs, settings, samples);
                               } catch (const ArithmeticError& fault) {
-                                  return Message{FaultMessage(fault)};
+                                  return Message{DividerFaultMessage(fault)};
                               }
                           });
     return update;
