@@ -19,12 +19,13 @@ namespace {
 using FieldAndUnit = std::pair<std::string, std::string>;
 
 struct ToleranceArguments {
-    ToleranceTexts typed{"", "0", "", "1", "", "1", "0", "0", "", ""};
+    ToleranceTexts typed = DefaultToleranceTexts;
     FieldAndUnit r1;
     FieldAndUnit r2;
-    FieldAndUnit iout{"0", "u"};
+    FieldAndUnit iout{DefaultToleranceTexts.iout,
+                      std::string(CurrentUnitNames[DefaultToleranceChoices.ioutUnit])};
     int series = -1;  // none given
-    int distribution = 0;
+    int distribution = DefaultToleranceChoices.distribution;
     std::size_t samples = DefaultMonteCarloSamples;
     std::string seed = std::to_string(DefaultMonteCarloSeed);
     std::vector<std::string> window;  // LO HI

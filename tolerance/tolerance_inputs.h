@@ -39,6 +39,11 @@ struct ToleranceChoices {
 
 inline constexpr std::array<std::string_view, 2> DistributionNames{"normální", "rovnoměrné"};
 
+// What the tab starts with, and what ohmira-cli tolerance takes for what it is not given:
+// 1 % resistors in kiloohms, no load (0 microamperes), no other tolerance, normal draws.
+inline const ToleranceTexts DefaultToleranceTexts{"", "0", "", "1", "", "1", "0", "0", "", ""};
+inline constexpr ToleranceChoices DefaultToleranceChoices{1, 1, 1, 0};
+
 // The distribution of an item index of the distribution list; the first item for any other.
 Distribution DistributionOf(int itemIndex);
 

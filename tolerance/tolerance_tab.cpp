@@ -109,11 +109,6 @@ constexpr QRect GridPlace{4, 302, 709, 100};
 constexpr int GridRowHeight = 24;
 constexpr std::array<int, 5> GridColumnWidths{185, 130, 130, 130, 130};
 
-// The start-up texts, as ohmira-cli tolerance takes them when they are not given: 1 % resistors,
-// no load, no other tolerance.
-const ToleranceTexts StartTexts{"", "0", "", "1", "", "1", "0", "0", "", ""};
-const ToleranceChoices StartChoices{1, 1, 1, 0};
-
 // Writes a text without the change notification: the tab updates once, after all its writes.
 void WriteQuietly(EditField& field, std::string_view text) {
     const QSignalBlocker quiet(field);
@@ -234,13 +229,13 @@ void ToleranceTab::CreateChart() {
         series->attachAxis(voltsAxis_);
         series->attachAxis(samplesAxis_);
     }
-    Histogram = new QChartView(chart, this);
-    Histogram->setObjectName("Histogram");
-    Histogram->setRenderHint(QPainter::Antialiasing);
-    Histogram->setGeometry(ChartPlace);
+    HistogramChart = new QChartView(chart, this);
+    HistogramChart->setObjectName("HistogramChart");
+    HistogramChart->setRenderHint(QPainter::Antialiasing);
+    HistogramChart->setGeometry(ChartPlace);
 }
 
-void ToleranceTab::SetStartTexts() { Show(StartTexts, StartChoices); }
+void ToleranceTab::SetStartTexts() { Show(DefaultToleranceTexts, DefaultToleranceChoices); }
 
 void ToleranceTab::BindEvents() {
     const auto bind = [this](auto* sender, auto signal, void (ToleranceTab::*handler)()) {
@@ -341,12 +336,12 @@ void ToleranceTab::ShowChart(const Outcome<ToleranceAnalysis>& outcome) {
          std::initializer_list<QAbstractSeries*>{bins_, nominal_, worstLow_, worstHigh_})
         series->setVisible(drawn);
     for (QValueAxis* axis : {voltsAxis_, samplesAxis_}) axis->setVisible(drawn);
-    Histogram->chart()->legend()->setVisible(drawn);
+    HistogramChart->chart()->legend()->setVisible(drawn);
     HideSecondLimitFromLegend();
 }
 
 void ToleranceTab::HideSecondLimitFromLegend() {
     // The two limits are one entry of the legend; showing a series shows its entry again.
-    for (QLegendMarker* marker : Histogram->chart()->legend()->markers(worstHigh_))
+    for (QLegendMarker* marker : HistogramChart->chart()->legend()->markers(worstHigh_))
         marker->setVisible(false);
 }

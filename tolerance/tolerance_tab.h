@@ -45,7 +45,7 @@ class ToleranceTab : public QWidget {
     // What the tab shows besides the grid.
     TextLabel* LblShare;
     QLabel* LblMessage;
-    QChartView* Histogram;
+    QChartView* HistogramChart;
 
     // Reads the fields and lists and shows what they give.
     void Recalculate();

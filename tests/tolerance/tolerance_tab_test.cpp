@@ -60,7 +60,7 @@ ToleranceTab& TypeTenOverTen(TForm1& form) {
 }
 
 QAbstractSeries* SeriesNamed(const ToleranceTab& tab, const QString& name) {
-    for (QAbstractSeries* series : tab.Histogram->chart()->series()) {
+    for (QAbstractSeries* series : tab.HistogramChart->chart()->series()) {
         if (series->name() == name) return series;
     }
     return nullptr;
