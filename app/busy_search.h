@@ -53,3 +53,19 @@ class BusySearch final : public Progress {
     bool busy_ = false;
     QPointer<QWidget> focus_;
 };
+
+// The steps of a search as the window shows them: its progress goes to `busy`; the tab adds what
+// else the search reports (its repaired texts, say) by overriding the other reports of `Steps`.
+template <typename Steps>
+class BusySteps : public Steps {
+  public:
+    explicit BusySteps(BusySearch& busy) : busy_(busy) {}
+
+    void StartStage(int steps, std::string_view status) override {
+        busy_.StartStage(steps, status);
+    }
+    void Advance() override { busy_.Advance(); }
+
+  private:
+    BusySearch& busy_;
+};

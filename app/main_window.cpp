@@ -43,10 +43,34 @@ constexpr FontStyle Arial16Bold{"Arial", 16, true};
 constexpr FontStyle SansSerif16{"MS Sans Serif", 16};
 constexpr FontStyle SansSerif16Bold{"MS Sans Serif", 16, true};
 constexpr FontStyle LinkFont{"Arial", 13, true, true};
+// At 11 px, Liberation Sans draws the accent of "í" onto its stem, so that "Rozdíl" reads as
+// "Rozdil"; this face keeps accents apart and is no wider (fonts-dejavu-extra).
+constexpr FontStyle GridHeaderFont{"DejaVu Sans Condensed", 11};
 constexpr FontStyle NoFont{nullptr, 0};
 
+// Installed fonts (fonts-liberation2) that stand in for the Windows fonts the window was laid out
+// with, chosen for the same text widths. Without them, fontconfig would fill in a wider font for
+// "MS Sans Serif" than for "Arial", and equal labels would look different.
+struct StandIn {
+    const char* face;
+    const char* standIn;
+};
+constexpr StandIn StandIns[] = {
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+};
+
+// The faces to try in turn: the named one, if installed, then its stand-in.
+QStringList FacesFor(const char* face) {
+    QStringList faces{QString::fromLatin1(face)};
+    for (const StandIn& row : StandIns) {
+        if (std::string_view(row.face) == face) faces.append(QString::fromLatin1(row.standIn));
+    }
+    return faces;
+}
+
 QFont MakeFont(const FontStyle& style) {
-    QFont font(style.face);
+    QFont font(FacesFor(style.face));
     font.setPixelSize(style.pixels);
     font.setBold(style.bold);
     font.setUnderline(style.underline);
@@ -131,7 +155,7 @@ const ControlRow DividerDesignControls[] = {
     {NAMED(BtnDSestav), {392, 99, 125, 25}, "Sestav z kombinace", {"Arial", 11, true}, 7},
     {NAMED(Label8), {3, 124, 66, 19}, "Hodnoty", Arial16Bold, NoTabStop},
     {NAMED(Label7), {583, 120, 133, 16}, WebHost, LinkFont, NoTabStop},
-    {NAMED(SGDelic), {4, 144, 709, 261}, "", Arial11, 9},
+    {NAMED(SGDelic), {4, 144, 709, 257}, "", Arial11, 9},
 };
 
 // The calculator groups sit on this tab before these; their tab order follows the groups'.
@@ -179,6 +203,7 @@ const std::vector<OwnPageRow> OwnPages{
 struct GridRow {
     StringGrid* TForm1::*grid;
     bool fixedHeaderRow;
+    FontStyle headerFont;
     int columns;
     int rows;
     int columnWidth;
@@ -186,10 +211,10 @@ struct GridRow {
 };
 
 const GridRow Grids[] = {
-    {&TForm1::SGSeriove, true, 5, 5, 64, 24},
-    {&TForm1::SGParalelni, true, 5, 5, 64, 24},
-    {&TForm1::SGDelic, true, 9, 5, 64, 24},
-    {&TForm1::SGRady, false, 12, 1, 56, 20},
+    {&TForm1::SGSeriove, true, GridHeaderFont, 5, 5, 64, 24},
+    {&TForm1::SGParalelni, true, GridHeaderFont, 5, 5, 64, 24},
+    {&TForm1::SGDelic, true, GridHeaderFont, 9, 5, 64, 24},
+    {&TForm1::SGRady, false, NoFont, 12, 1, 56, 20},
 };
 
 // One calculator group of the "Dělič výpočet" tab; every group has the same inner layout. Its
@@ -368,6 +393,7 @@ void TForm1::CreateControls() {
     for (const GridRow& row : Grids) {
         StringGrid& grid = *(this->*row.grid);
         grid.SetFixedHeaderRow(row.fixedHeaderRow);
+        if (row.fixedHeaderRow) grid.SetHeaderFont(MakeFont(row.headerFont));
         grid.SetDefaultSizes(row.columnWidth, row.rowHeight);
         grid.SetColumnCount(row.columns);
         grid.SetRowCount(row.rows);
@@ -393,7 +419,7 @@ void TForm1::CreateDividerCalculators() {
     for (std::size_t i = 0; i < std::size(Calculators); ++i) {
         const CalculatorRow& row = Calculators[i];
         const DividerCalcGroup& texts = DividerCalcGroups[i];
-        auto* box = new QGroupBox(
+        auto* box = new GroupBox(
             QString::fromUtf8(texts.caption.data(), static_cast<qsizetype>(texts.caption.size())),
             TSDelic2);
         box->setObjectName(row.box.name);

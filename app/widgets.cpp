@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
@@ -41,6 +42,49 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
     StringGrid::CellPainter painter_;
 };
 
+// Where a header text starts in its column, in pixels. The texts bring their own leading spaces,
+// and the longest fill their column but for a few pixels, which the style's own label, with its
+// wider margins, would cut off.
+constexpr int HeaderTextIndent = 1;
+
+// The header row of a StringGrid: the style's section with its text from HeaderTextIndent, cut
+// before the column's separator line.
+class GridHeader : public QHeaderView {
+  public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+  protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        QStyleOptionHeader section;
+        initStyleOption(&section);
+        initStyleOptionForIndex(&section, logicalIndex);
+        section.rect = rect;
+        const QString text = std::exchange(section.text, QString());
+        // The common style leaves the painter clipped to nothing after a header section.
+        painter->save();
+        style()->drawControl(QStyle::CE_Header, &section, painter, this);
+        painter->restore();
+        painter->setPen(section.palette.color(QPalette::ButtonText));
+        painter->drawText(rect.adjusted(HeaderTextIndent, 0, -1, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+};
+
+// The items of a DropDownList's open list, each as high as a line of the list's font and a
+// pixel above and below; the style would space them as menu entries.
+class ListItemDelegate : public QStyledItemDelegate {
+  public:
+    explicit ListItemDelegate(QComboBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(),
+                list_->fontMetrics().height() + 2};
+    }
+
+  private:
+    QComboBox* list_;
+};
+
 }  // namespace
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
@@ -61,6 +105,7 @@ void EditField::SetText(std::string_view text) {
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    setItemDelegate(new ListItemDelegate(this));
     connect(this, &QComboBox::activated, this, &DropDownList::Changed);
 }
 
@@ -100,11 +145,33 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit Clicked();
 }
 
+GroupBox::GroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+
+void GroupBox::paintEvent(QPaintEvent*) {
+    constexpr int captionLeft = 8;
+    constexpr int captionPadding = 2;
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()) + 2 * captionPadding,
+                        metrics.height());
+    // An etched line, a shadow line with a light one a pixel to the right and below, broken
+    // where the caption stands.
+    painter.setClipRegion(QRegion(rect()).subtracted(caption));
+    const QRect line(0, caption.center().y(), width() - 2, height() - caption.center().y() - 2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(line);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(line.translated(1, 1));
+    painter.setClipping(false);
+    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextSingleLine, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
+}
+
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
+    setHorizontalHeader(new GridHeader(this));
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -130,6 +197,8 @@ void StringGrid::SetDefaultSizes(int columnWidth, int rowHeight) {
     horizontalHeader()->setFixedHeight(rowHeight);
 }
 
+void StringGrid::SetHeaderFont(const QFont& font) { horizontalHeader()->setFont(font); }
+
 int StringGrid::RowCount() const { return rowCount() + (fixedHeaderRow_ ? 1 : 0); }
 
 void StringGrid::SetRowCount(int rows) { setRowCount(std::max(ModelRow(rows), 0)); }
@@ -153,7 +222,6 @@ QTableWidgetItem* StringGrid::HeaderItem(int column) {
     QTableWidgetItem* header = horizontalHeaderItem(column);
     if (!header) {
         header = new QTableWidgetItem(QString());
-        header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setHorizontalHeaderItem(column, header);
     }
     return header;

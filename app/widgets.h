@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -35,7 +36,8 @@ class EditField : public QLineEdit {
     void EnterPressed();
 };
 
-// A drop-down list of fixed items; the user can only pick one of them.
+// A drop-down list of fixed items; the user can only pick one of them. Its open list shows the
+// items close together, each as high as a line of the list's font and a pixel above and below.
 class DropDownList : public QComboBox {
     Q_OBJECT
 
@@ -84,6 +86,18 @@ class LinkLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A frame around a group of controls with its caption in the top line. The line runs through the
+// middle of the caption, so that the controls, placed from the box's top edge, have room below it.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    GroupBox(const QString& caption, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A cell rectangle of a string grid, bounds included, in grid rows (the header row is row 0).
 struct GridRect {
     int left = 0;
@@ -99,9 +113,10 @@ struct GridRect {
 };
 
 // A table of text cells with grid lines. With a fixed header row, that row is row 0 of the
-// grid: it is counted in RowCount, drawn in the button-face colour, never selectable and
-// stays in view when the grid scrolls. The user selects a rectangle of cells with the mouse;
-// Ctrl+C copies it as tab-separated lines. The Tab key skips the grid.
+// grid: it is counted in RowCount, drawn in the button-face colour with its texts a pixel from
+// the column's left edge, never selectable and stays in view when the grid scrolls. The user
+// selects a rectangle of cells with the mouse; Ctrl+C copies it as tab-separated lines. The Tab
+// key skips the grid.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 
@@ -124,6 +139,8 @@ class StringGrid : public QTableWidget {
     void SetColumnCount(int columns);
     // Width of new columns and height of every row (the header row too), in pixels.
     void SetDefaultSizes(int columnWidth, int rowHeight);
+    // The font of the header row's texts; the other rows keep the grid's font.
+    void SetHeaderFont(const QFont& font);
     // Width of one column in pixels.
     void SetColumnWidth(int column, int width);
     // Width of one column in pixels.

@@ -36,3 +36,35 @@ CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& in
         byName.emplace(SeriesNames[i], static_cast<int>(i));
     return command.add_option(name, index, help)->transform(CLI::CheckedTransformer(byName));
 }
+
+std::vector<std::string> WithEmptyValuesSplit(int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    bool optionsEnded = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string argument = argv[i];
+        optionsEnded = optionsEnded || argument == "--";
+        const bool emptyValue = !optionsEnded && argument.size() > 3 &&
+                                argument.starts_with("--") && argument.ends_with('=') &&
+                                argument.find('=') == argument.size() - 1;
+        if (emptyValue) {
+            arguments.push_back(argument.substr(0, argument.size() - 1));
+            arguments.emplace_back();
+        } else {
+            arguments.push_back(argument);
+        }
+    }
+    return arguments;
+}
+
+void TakeExactlyTheExpectedValues(CLI::App& app) {
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_positional()) continue;
+        option->allow_extra_args(false);
+        // CLI11 takes the values of an option with several one by one, and then takes a `--`
+        // that follows them as the end of a list; as one group they end where the group does.
+        const int values = option->get_items_expected_max();
+        if (values > 1 && values < CLI::detail::expected_max_vector_size)
+            option->type_size(values)->expected(1);
+    }
+    for (CLI::App* command : app.get_subcommands({})) TakeExactlyTheExpectedValues(*command);
+}

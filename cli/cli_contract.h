@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "outcome.h"
 #include "text_grid.h"
@@ -51,3 +52,13 @@ int MultiplierIndexOf(const std::string& option, const std::string& text);
 // An option or positional that takes one of the six series names and yields its item index 0..5.
 CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,
                              const std::string& help);
+
+// The arguments of the command line with every `--option=` before `--` split into the option
+// and an empty value, so that an empty value written with `=` is an empty field, exactly like
+// `--option ''`, instead of taking the next argument.
+std::vector<std::string> WithEmptyValuesSplit(int argc, const char* const* argv);
+
+// Makes every option of `app` and its subcommands take exactly the values it expects at each
+// use, so that a `--` after them ends the options and every later argument is a value, whatever
+// it looks like. Positionals keep taking what is left.
+void TakeExactlyTheExpectedValues(CLI::App& app);

@@ -14,9 +14,14 @@ int main(int argc, char** argv) {
     CLI::App app{"Ohmira: standard resistor values from the terminal", "ohmira-cli"};
     app.require_subcommand(1);
     CliContext context;
-    app.add_option_function<char>(
+    app.add_option_function<std::string>(
            "--decimal-separator",
-           [&context](char separator) { context.decimalSeparator = separator; },
+           [&context](const std::string& separator) {
+               if (separator.size() != 1)
+                   throw CLI::ValidationError("--decimal-separator",
+                                              "one character, not '" + separator + "'");
+               context.decimalSeparator = separator[0];
+           },
            "Decimal separator of typed numbers (default: the system's)")
         ->type_name("C");
     app.fallthrough();
@@ -28,8 +33,13 @@ int main(int argc, char** argv) {
     AddDividerCommand(app, context);
     AddToleranceCommand(app, context);
 
+    TakeExactlyTheExpectedValues(app);
+    const std::vector<std::string> arguments = WithEmptyValuesSplit(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
         // CLI11 prints help with status 0 and usage errors with a non-zero one.
         const int status = app.exit(error);

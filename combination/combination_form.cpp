@@ -8,22 +8,17 @@
 namespace {
 
 // The search's moments on the window: the repaired texts go back into their fields at once.
-class CombinationOnWindow final : public CombinationSteps {
+class CombinationOnWindow final : public BusySteps<CombinationSteps> {
   public:
-    CombinationOnWindow(TForm1& form, BusySearch& busy) : form_(form), busy_(busy) {}
+    CombinationOnWindow(TForm1& form, BusySearch& busy) : BusySteps(busy), form_(form) {}
 
     void TextsRepaired(const RepairedTexts& texts) override {
         form_.EHodnota->SetText(texts.value);
         if (texts.fixedValue) form_.EHodnota2->SetText(*texts.fixedValue);
     }
-    void StartStage(int steps, std::string_view status) override {
-        busy_.StartStage(steps, status);
-    }
-    void Advance() override { busy_.Advance(); }
 
   private:
     TForm1& form_;
-    BusySearch& busy_;
 };
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace {
 
 // The design's moments on the window: the repaired texts and the exact value are shown as soon
 // as they are known, before the search paints its first stage.
-class DividerDesignOnWindow final : public DividerDesignSteps {
+class DividerDesignOnWindow final : public BusySteps<DividerDesignSteps> {
   public:
-    DividerDesignOnWindow(TForm1& form, BusySearch& busy) : form_(form), busy_(busy) {}
+    DividerDesignOnWindow(TForm1& form, BusySearch& busy) : BusySteps(busy), form_(form) {}
 
     void TextsRepaired(const DividerFieldTexts& texts) override {
         form_.EDelicUIN->SetText(texts.uin);
@@ -27,14 +27,9 @@ class DividerDesignOnWindow final : public DividerDesignSteps {
         form_.LblDPresna->setVisible(true);
         form_.BtnDSestav->setVisible(true);
     }
-    void StartStage(int steps, std::string_view status) override {
-        busy_.StartStage(steps, status);
-    }
-    void Advance() override { busy_.Advance(); }
 
   private:
     TForm1& form_;
-    BusySearch& busy_;
 };
 
 }  // namespace

@@ -132,7 +132,6 @@ std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactR
             return name + " = " + FormatResistance(exactResistance) + " Ohm";
         case ExactFinding::NotPositive:
             return name + " není kladný";
-        case ExactFinding::NoneYet:
         case ExactFinding::NotFound:
             break;
     }
@@ -140,14 +139,9 @@ std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactR
 }
 
 ComposeValues ComposeValuesFor(double ohms) {
-    ComposeValues values{ohms, 0, {}};
-    if (ohms >= 1000000) {
-        values = {ohms * 0.000001, 2, {}};
-    } else if (ohms > 1000) {
-        values = {ohms * 0.001, 1, {}};
-    }
-    values.text = FormatFixed(values.value, 5, 3);
-    return values;
+    if (ohms >= 1000000) return {2, FormatFixed(ohms * 0.000001, 5, 3)};
+    if (ohms > 1000) return {1, FormatFixed(ohms * 0.001, 5, 3)};
+    return {0, FormatFixed(ohms, 5, 3)};
 }
 
 std::variant<ComposeValues, Message> ComposeExactResistance(const DividerTabState& state) {
@@ -156,7 +150,6 @@ std::variant<ComposeValues, Message> ComposeExactResistance(const DividerTabStat
             return ComposeValuesFor(state.ExactResistance);
         case ExactFinding::NotPositive:
             return Message{"Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze."};
-        case ExactFinding::NoneYet:
         case ExactFinding::NotFound:
             break;
     }

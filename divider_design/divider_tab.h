@@ -55,8 +55,9 @@ using DividerReading = Reading<DividerFieldTexts, DividerRequest>;
 DividerReading ReadDividerInputs(const DividerFieldTexts& typed, const DividerChoices& choices,
                                  char decimalSeparator);
 
-// What the latest search in R1Given or R2Given found for the other resistor.
-enum class ExactFinding { NoneYet, Positive, NotPositive, NotFound };
+// What the latest search in R1Given or R2Given found for the other resistor; NotFound before the
+// first such search.
+enum class ExactFinding { NotFound, Positive, NotPositive };
 
 // A design that the grid shows, as another tab takes it over: volts, amperes and ohms, and the
 // series list's item index.
@@ -75,7 +76,7 @@ struct DividerTabState {
     DividerList DividerResults{DividerCapacity};
     std::vector<ShownDesign> shownDesigns;  // grid row 1 first; empty while the grid shows none
     double ExactResistance = 0;             // ohms; the last value a given-resistor search found
-    ExactFinding exactFinding = ExactFinding::NoneYet;
+    ExactFinding exactFinding = ExactFinding::NotFound;
 };
 
 // What a design reports besides its progress (the stages of DesignDivider), in this order.
@@ -101,11 +102,10 @@ Outcome<TextGrid> RunDividerDesign(const DividerFieldTexts& typed, const Divider
 // with the exact value in engineering notation, or a short note that there is no such resistor.
 std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactResistance);
 
-// What "Sestav z kombinace" writes into the combination tab for a value in ohms: the value in
-// its unit, the item of the multiplier list (0 "R", 1 "k" above 1000, 2 "M" from 1000000) and
-// the text "%3.5f" of the value with a full stop.
+// What "Sestav z kombinace" writes into the combination tab for a value in ohms: the item of the
+// multiplier list (0 "R", 1 "k" above 1000, 2 "M" from 1000000) and the text "%3.5f" of the
+// value in that unit with a full stop.
 struct ComposeValues {
-    double value;
     int multiplier;
     std::string text;
 };

@@ -45,13 +45,20 @@ struct RowRatings {
     std::array<double, MostValues> absError;
 };
 
-// One loop that the compiler turns into vector instructions, built a second time for processors
-// with AVX2; division is exact in both, so every rating is the same double. Both error fields
-// are formed for every pair, so that a fault in either is never missed.
-[[gnu::target_clones("avx2", "default")]] void RateRow(double uin, double uout, double iout,
-                                                       double r1, const double* __restrict r2,
-                                                       std::size_t count,
-                                                       RowRatings& __restrict rated) {
+// Where the build offers it (CMakeLists.txt), a function built a second time for processors with
+// AVX2, the version picked when the program loads.
+#ifdef OHMIRA_AVX2_CLONES
+#define ALSO_FOR_AVX2 [[gnu::target_clones("avx2", "default")]]
+#else
+#define ALSO_FOR_AVX2
+#endif
+
+// One loop that the compiler turns into vector instructions, also for AVX2; division is exact in
+// every version, so every rating is the same double. Both error fields are formed for every pair,
+// so that a fault in either is never missed.
+ALSO_FOR_AVX2 void RateRow(double uin, double uout, double iout, double r1,
+                           const double* __restrict r2, std::size_t count,
+                           RowRatings& __restrict rated) {
     for (std::size_t j = 0; j < count; ++j) {
         const double uoutCorrected = uin - (uin + r2[j] * iout) * r1 / (r1 + r2[j]);
         rated.uoutCorrected[j] = uoutCorrected;

@@ -3,6 +3,12 @@
 #include <cfenv>
 #include <stdexcept>
 
+// The fault guard keeps the optimiser from moving arithmetic across its flag accesses with empty
+// inline-assembly statements (here and in floating_point.cpp), written in the GNU dialect.
+#if !defined(__GNUC__) && !defined(__clang__)
+#error "Ohmira builds with GCC or Clang: the floating-point fault guard needs GNU inline assembly"
+#endif
+
 // Floating-point faults are errors, not special values: a division by zero, an invalid
 // operation or an overflow becomes an ArithmeticError; underflow and inexact results pass.
 

@@ -3,7 +3,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
+
+// The notation rounds in x87 extended precision: its units, inverses and half-steps, and the
+// digits it has always printed (3.045e-10 A is " 0n30", where double precision gives " 0n31"),
+// are those of a long double with a 64-bit significand.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the notation needs long double to be the x87 extended format (64-bit significand)");
 
 namespace {
 

@@ -1,7 +1,9 @@
 // Writes tab-1.png, tab-2.png, ... of the window, one per tab, into the folder given as the
 // first argument (default: the current folder): in its start-up state, or with "--example" after
-// an example entered on every tab as a user would.
+// an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open.
+#include <QAbstractItemView>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 
@@ -15,9 +17,13 @@ void EnterExample(TForm1& form) {
     form.BtnNajdiKombinaci->click();
     form.EDelicUIN->SetText("12");
     form.EDelicUOUT->SetText("5");
+    // "Tolerance" takes the best design for a 100 uA load over; "Dělič Návrh" then shows the
+    // unloaded divider.
     form.EDelicIOUT->SetText("100");
     form.BtnDelicVypocti->click();
-    form.SGDelicDesignAction(0, 1);  // the best design to "Tolerance"
+    form.SGDelicDesignAction(0, 1);
+    form.EDelicIOUT->SetText("0");
+    form.BtnDelicVypocti->click();
     for (const DividerCalculatorControls& group : form.DividerCalculators()) {
         group.voltage->SetText("10");
         group.r1->SetText("10");
@@ -25,6 +31,16 @@ void EnterExample(TForm1& form) {
     }
     form.CBRadyRada->setCurrentIndex(2);
     emit form.CBRadyRada->activated(2);
+}
+
+// Draws the open list of `list`, a window of its own, into the picture of `form` where it shows.
+void DrawOpenList(QPixmap& picture, const TForm1& form, DropDownList& list) {
+    list.showPopup();
+    ProcessMessages();
+    QWidget* popup = list.view()->window();
+    QPainter(&picture).drawPixmap(form.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))),
+                                  popup->grab());
+    list.hidePopup();
 }
 
 }  // namespace
@@ -42,7 +58,10 @@ int main(int argc, char** argv) {
         form.PageControl1->setCurrentIndex(tab);
         ProcessMessages();
         const QString file = folder.filePath(QStringLiteral("tab-%1.png").arg(tab + 1));
-        if (!form.grab().save(file)) return 1;
+        QPixmap picture = form.grab();
+        if (example && form.PageControl1->currentWidget() == form.TSDelic)
+            DrawOpenList(picture, form, *form.CBDelicZadane);
+        if (!picture.save(file)) return 1;
     }
     return 0;
 }

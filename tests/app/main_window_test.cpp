@@ -1,5 +1,7 @@
 // The window as it opens: its frame, its controls, the state of all four tabs and the link labels.
+#include <QAbstractItemView>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTest>
@@ -32,6 +34,14 @@ class UrlRecorder : public QObject {
 
 const QString TenSpaces(10, ' ');
 
+// Whether a pixel belongs to a drawn line or letter rather than to a background.
+bool IsInk(QRgb pixel) { return qAlpha(pixel) > 0 && qGray(pixel) < 200; }
+
+// The place of `control` on `page`, whatever it lies in.
+QRect PlaceOn(const QWidget* page, const QWidget* control) {
+    return {control->mapTo(page, QPoint(0, 0)), control->size()};
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -48,6 +58,11 @@ class MainWindowTest : public QObject {
     void controlsSitWhereTheWindowPutsThem();
     void fontsOfTheControls_data();
     void fontsOfTheControls();
+    void everyControlLiesInsideItsPage();
+    void groupLineRunsThroughItsCaptionWellAboveTheFirstRow();
+    void headerTextsEndBeforeTheirColumnSeparator_data();
+    void headerTextsEndBeforeTheirColumnSeparator();
+    void listItemsAreFourteenPixelsHigh();
     void nothingRunsAtStart();
     void tabKeyFollowsTheTabOrder_data();
     void tabKeyFollowsTheTabOrder();
@@ -207,7 +222,7 @@ void MainWindowTest::controlsSitWhereTheWindowPutsThem_data() {
     QTest::newRow("EDelicParametr") << "EDelicParametr" << QRect(80, 100, 113, 22);
     QTest::newRow("CBDParametrDekada shares its place")
         << "CBDParametrDekada" << QRect(80, 100, 113, 22);
-    QTest::newRow("SGDelic") << "SGDelic" << QRect(4, 144, 709, 261);
+    QTest::newRow("SGDelic") << "SGDelic" << QRect(4, 144, 709, 257);
     QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 8, 249, 169);
     QTest::newRow("GroupBox2") << "GroupBox2" << QRect(264, 8, 249, 169);
     QTest::newRow("GroupBox3") << "GroupBox3" << QRect(0, 184, 249, 169);
@@ -232,26 +247,37 @@ void MainWindowTest::controlsSitWhereTheWindowPutsThem() {
 
 void MainWindowTest::fontsOfTheControls_data() {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("face");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
-    QTest::newRow("window default") << "Form1" << 11 << false << false;
-    QTest::newRow("tab captions") << "PageControl1" << 13 << true << false;
-    QTest::newRow("group caption from the tabs") << "GroupBox3" << 13 << true << false;
-    QTest::newRow("caption label") << "Label2" << 16 << false << false;
-    QTest::newRow("status label") << "LblStatusPopis" << 16 << true << false;
-    QTest::newRow("edit field") << "EHodnota" << 11 << false << false;
-    QTest::newRow("list") << "CBRady" << 11 << false << false;
-    QTest::newRow("search button") << "BtnNajdiKombinaci" << 13 << true << false;
-    QTest::newRow("divider button") << "BtnDelicVypocti" << 11 << true << false;
-    QTest::newRow("check box") << "CBKombinacePevny" << 13 << false << false;
-    QTest::newRow("result label") << "LblDelic2Uin3" << 16 << true << false;
-    QTest::newRow("series grid") << "SGRady" << 13 << true << false;
-    QTest::newRow("link label") << "Label45" << 13 << true << true;
+    const QString arial = "Arial";
+    const QString systemFont = "MS Sans Serif";
+    QTest::newRow("window default") << "Form1" << arial << 11 << false << false;
+    QTest::newRow("tab captions") << "PageControl1" << arial << 13 << true << false;
+    QTest::newRow("group caption from the tabs") << "GroupBox3" << arial << 13 << true << false;
+    QTest::newRow("caption label") << "Label2" << arial << 16 << false << false;
+    QTest::newRow("status label") << "LblStatusPopis" << arial << 16 << true << false;
+    QTest::newRow("edit field") << "EHodnota" << arial << 11 << false << false;
+    QTest::newRow("list") << "CBRady" << arial << 11 << false << false;
+    QTest::newRow("search button") << "BtnNajdiKombinaci" << arial << 13 << true << false;
+    QTest::newRow("divider button") << "BtnDelicVypocti" << arial << 11 << true << false;
+    QTest::newRow("check box") << "CBKombinacePevny" << arial << 13 << false << false;
+    QTest::newRow("result label") << "LblDelic2Uin3" << arial << 16 << true << false;
+    QTest::newRow("series grid") << "SGRady" << arial << 13 << true << false;
+    QTest::newRow("link label") << "Label45" << arial << 13 << true << true;
+    QTest::newRow("Řada of Dělič Návrh, old system font")
+        << "Label6" << systemFont << 16 << false << false;
+    QTest::newRow("Řada of Odporové řady, old system font")
+        << "Label17" << systemFont << 16 << false << false;
+    QTest::newRow("divider status, old system font")
+        << "LblDStatusPopis" << systemFont << 16 << true << false;
 }
 
+// Both Windows faces are drawn in one installed stand-in, so that equal labels look alike.
 void MainWindowTest::fontsOfTheControls() {
     QFETCH(QString, control);
+    QFETCH(QString, face);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
     QFETCH(bool, underline);
@@ -262,7 +288,98 @@ void MainWindowTest::fontsOfTheControls() {
     QCOMPARE(widget->font().pixelSize(), pixels);
     QCOMPARE(widget->font().bold(), bold);
     QCOMPARE(widget->font().underline(), underline);
-    QCOMPARE(widget->font().family(), QString("Arial"));
+    QCOMPARE(widget->font().family(), face);
+    QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
+}
+
+// The controls the window places, on each page and in each group box, lie wholly inside it, so
+// that no border is hidden under the page's frame.
+void MainWindowTest::everyControlLiesInsideItsPage() {
+    FormFixture fixture;
+    QTabWidget& tabs = *fixture.form.PageControl1;
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        tabs.setCurrentIndex(tab);
+        const QWidget* page = tabs.widget(tab);
+        for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QList<const QWidget*> placed{control};
+            if (qobject_cast<const QGroupBox*>(control)) {
+                for (const QWidget* inner :
+                     control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    placed.append(inner);
+                }
+            }
+            for (const QWidget* widget : placed) {
+                QVERIFY2(page->rect().contains(PlaceOn(page, widget)),
+                         qPrintable(QString("%1 on %2 x %3 px page %4")
+                                        .arg(widget->objectName())
+                                        .arg(page->width())
+                                        .arg(page->height())
+                                        .arg(tabs.tabText(tab))));
+            }
+        }
+    }
+}
+
+// A group's frame line runs through the middle of its caption, as the layout of the group
+// assumes: the first row, placed 20 px below the group's top, has room under the line.
+void MainWindowTest::groupLineRunsThroughItsCaptionWellAboveTheFirstRow() {
+    FormFixture fixture;
+    fixture.form.PageControl1->setCurrentWidget(fixture.form.TSDelic2);
+    for (const DividerCalculatorControls& group : fixture.form.DividerCalculators()) {
+        const QImage picture = group.box->grab().toImage();
+        // Right of the caption, the first ink from the top is the frame's top line.
+        const int x = picture.width() - 12;
+        int line = 0;
+        while (line < picture.height() && !IsInk(picture.pixel(x, line))) ++line;
+        const int captionHeight = QFontMetrics(group.box->font()).height();
+        QVERIFY2(line < captionHeight, qPrintable(QString("line at y %1").arg(line)));
+        QVERIFY2(group.voltage->y() - line >= 10, qPrintable(QString("line at y %1").arg(line)));
+    }
+}
+
+void MainWindowTest::headerTextsEndBeforeTheirColumnSeparator_data() {
+    QTest::addColumn<QString>("grid");
+    for (const char* grid : {"SGSeriove", "SGParalelni", "SGDelic"}) QTest::newRow(grid) << grid;
+}
+
+// Each header text, drawn with room to spare, ends at least a pixel before the place of its
+// column's separator line: in its column it is neither cut nor touching the line.
+void MainWindowTest::headerTextsEndBeforeTheirColumnSeparator() {
+    constexpr int room = 20;
+    QFETCH(QString, grid);
+    FormFixture fixture;
+    auto* table = fixture.form.findChild<StringGrid*>(grid);
+    QVERIFY(table);
+    fixture.form.PageControl1->setCurrentWidget(table->parentWidget());
+    QHeaderView& header = *table->horizontalHeader();
+    for (int column = 0; column < table->ColumnCount(); ++column) {
+        const int width = table->ColumnWidth(column);
+        table->SetColumnWidth(column, width + room);
+        const QImage picture = header.grab().toImage();
+        table->SetColumnWidth(column, width);
+        const int left = header.sectionViewportPosition(column);
+        int lastInk = -1;
+        for (int x = left; x < left + width + room - 1; ++x) {
+            for (int y = 2; y < picture.height() - 2; ++y) {
+                if (IsInk(picture.pixel(x, y))) lastInk = x - left;
+            }
+        }
+        const QString text = QString::fromStdString(table->Cell(column, 0));
+        QVERIFY2(lastInk >= 0, qPrintable(text + " is not drawn"));
+        QVERIFY2(
+            lastInk <= width - 3,
+            qPrintable(
+                QString("%1 ends at x %2 of a %3 px column").arg(text).arg(lastInk).arg(width)));
+    }
+}
+
+// The open lists show their items close together, 14 px each.
+void MainWindowTest::listItemsAreFourteenPixelsHigh() {
+    FormFixture fixture;
+    for (DropDownList* list : fixture.form.findChildren<DropDownList*>()) {
+        QVERIFY(list->count() > 0);
+        QCOMPARE(list->view()->sizeHintForRow(0), 14);
+    }
 }
 
 void MainWindowTest::nothingRunsAtStart() {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "case_name.h"
+
 namespace {
 
 constexpr int R = 0, k = 1, M = 2;
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"KnownNotANumberIsReportedBeforeWantedOutOfRange", Known("0", R, "x", M),
                 NotANumber},
         EndCase{"WantedNotANumberBeforeKnownOutOfRange", Known("x", R, "200", M), NotANumber}),
-    [](const auto& row) { return std::string(row.param.name); });
+    CaseName<EndCase>);
 
 struct ValueCase {
     const char* name;
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"HighestValue", General("100", M), ',', 100000000, "100"},
         ValueCase{
             "GarbageKnownValueUnticked", {"2.2", k, "x,y.z", R, E12, false}, ',', 2200, "2,2"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    CaseName<ValueCase>);
 
 TEST(ReadCombinationInputs, KnownResistorModeRepairsAndReadsBothFields) {
     for (const char separator : {',', '.'}) {
@@ -114,25 +116,34 @@ TEST(ReadCombinationInputs, KnownResistorModeRepairsAndReadsBothFields) {
     }
 }
 
-TEST(ReadCombinationInputs, SelectsTheSeriesAndItsLimitWidenedWithAKnownResistor) {
-    struct Expected {
-        int series;
-        std::uint32_t count;
-        double limit, knownLimit;
-    };
-    for (const Expected e :
-         {Expected{E6, 7, 0.15, 0.265}, Expected{E12, 13, 0.1, 0.2},
-          Expected{E24, 25, 0.015, 0.0895}, Expected{E48, 49, 0.01, 0.083},
-          Expected{E96, 97, 0.0025, 0.07325}, Expected{E192, 193, 0.0017, 0.07221}}) {
-        const auto general = std::get<CombinationInputs>(
-            ReadCombinationInputs(General("1", k, e.series), '.').outcome);
-        const auto known = std::get<CombinationInputs>(
-            ReadCombinationInputs(Known("1", k, "1", k, e.series), '.').outcome);
-        EXPECT_EQ(general.series.count, e.count);
-        EXPECT_EQ(known.series.count, e.count);
-        EXPECT_EQ(general.limit, e.limit);
-        EXPECT_DOUBLE_EQ(known.limit, e.knownLimit);
-    }
+struct SeriesCase {
+    const char* name;
+    int series;
+    std::uint32_t count;
+    double limit, knownLimit;
+};
+
+class SelectsTheSeries : public testing::TestWithParam<SeriesCase> {};
+
+TEST_P(SelectsTheSeries, AndItsLimitWidenedWithAKnownResistor) {
+    const SeriesCase& e = GetParam();
+    const auto general =
+        std::get<CombinationInputs>(ReadCombinationInputs(General("1", k, e.series), '.').outcome);
+    const auto known = std::get<CombinationInputs>(
+        ReadCombinationInputs(Known("1", k, "1", k, e.series), '.').outcome);
+    EXPECT_EQ(general.series.count, e.count);
+    EXPECT_EQ(known.series.count, e.count);
+    EXPECT_EQ(general.limit, e.limit);
+    EXPECT_DOUBLE_EQ(known.limit, e.knownLimit);
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadCombinationInputs, SelectsTheSeries,
+                         testing::Values(SeriesCase{"E6", E6, 7, 0.15, 0.265},
+                                         SeriesCase{"E12", E12, 13, 0.1, 0.2},
+                                         SeriesCase{"E24", E24, 25, 0.015, 0.0895},
+                                         SeriesCase{"E48", E48, 49, 0.01, 0.083},
+                                         SeriesCase{"E96", E96, 97, 0.0025, 0.07325},
+                                         SeriesCase{"E192", E192, 193, 0.0017, 0.07221}),
+                         CaseName<SeriesCase>);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "combination_grid.h"
 #include "notation.h"
 #include "progress_log.h"
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"0.05", R, "", k, E192, false},
                               {Header, NotAvailable},
                               {Header, {" 0R05", " 0R10", " 0R10", "0.000", " 0R00"}}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    CaseName<GridsCase>);
 
 TEST(RunCombinationSearch, KnownResistorParallelListHasExactlyFiveRows) {
     CombinationLists lists;
@@ -133,35 +134,46 @@ TEST(RunCombinationSearch, ReportsItsStagesInOrder) {
     EXPECT_EQ(log.events, expected);
 }
 
-TEST(RunCombinationSearch, ARejectedSearchLeavesThePreviousResults) {
+struct RejectedCase {
+    const char* name;
+    CombinationFields fields;
+    std::vector<std::string> events;
+    const char* message;  // nullptr: ends without a word
+};
+
+class ARejectedSearch : public testing::TestWithParam<RejectedCase> {};
+
+TEST_P(ARejectedSearch, LeavesThePreviousResults) {
+    const RejectedCase& c = GetParam();
     CombinationLists lists;
     CombinationSteps none;
     RunCombinationSearch({"4,7", k, "", k, E12, false}, ',', lists, none);
     const std::size_t seriesCount = lists.SeriesResults.Count();
     const std::size_t parallelCount = lists.ParallelResults.Count();
-    struct Case {
-        CombinationFields fields;
-        std::vector<std::string> events;
-        const char* message;
-    };
-    for (const Case& c :
-         {Case{{"", k, "", k, E12, false}, {}, nullptr},
-          Case{{"4.7", k, "", k, E12, true}, {}, nullptr},
-          Case{{"4.7x", k, "", k, E12, false}, {"texts 4,7x"}, "Zadaný řetězec není číslo"},
-          Case{{"101000", k, "", k, E12, false},
-               {"texts 101000"},
-               "Zadaná hodnota je mimo rozsah"}}) {
-        StepLog log;
-        const auto outcome = RunCombinationSearch(c.fields, ',', lists, log);
-        EXPECT_EQ(log.events, c.events) << "no busy state without valid inputs";
-        if (c.message == nullptr) {
-            EXPECT_TRUE(std::holds_alternative<SilentEnd>(outcome));
-        } else {
-            EXPECT_EQ(std::get<Message>(outcome).text, c.message);
-        }
-        EXPECT_EQ(lists.SeriesResults.Count(), seriesCount);
-        EXPECT_EQ(lists.ParallelResults.Count(), parallelCount);
+    StepLog log;
+    const auto outcome = RunCombinationSearch(c.fields, ',', lists, log);
+    EXPECT_EQ(log.events, c.events) << "no busy state without valid inputs";
+    if (c.message == nullptr) {
+        EXPECT_TRUE(std::holds_alternative<SilentEnd>(outcome));
+    } else {
+        EXPECT_EQ(std::get<Message>(outcome).text, c.message);
     }
+    EXPECT_EQ(lists.SeriesResults.Count(), seriesCount);
+    EXPECT_EQ(lists.ParallelResults.Count(), parallelCount);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RunCombinationSearch, ARejectedSearch,
+    testing::Values(RejectedCase{"EmptyValue", {"", k, "", k, E12, false}, {}, nullptr},
+                    RejectedCase{"EmptyKnownValue", {"4.7", k, "", k, E12, true}, {}, nullptr},
+                    RejectedCase{"NotANumber",
+                                 {"4.7x", k, "", k, E12, false},
+                                 {"texts 4,7x"},
+                                 "Zadaný řetězec není číslo"},
+                    RejectedCase{"OutOfRange",
+                                 {"101000", k, "", k, E12, false},
+                                 {"texts 101000"},
+                                 "Zadaná hodnota je mimo rozsah"}),
+    CaseName<RejectedCase>);
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "progress_log.h"
 
 namespace {
@@ -83,23 +85,29 @@ void ExpectSameRecords(const CombinationList& list,
     }
 }
 
-TEST(FindCombinations, FindsWhatVisitingEveryPairFindsInTheSameOrder) {
+// The series by their list index, each row named after its series.
+class EverySeries : public testing::TestWithParam<int> {};
+
+TEST_P(EverySeries, FindsWhatVisitingEveryPairFindsInTheSameOrder) {
     // Values at both ends of the range, standard values, pairs exactly at a limit (1100 for
     // E12's 1000) and values between the standard ones.
     const double wanted[] = {0.01, 0.05, 0.1,       0.15,  1000,       1100,
                              2200, 4700, 12345.678, 55555, 97723722.1, 1e8};
     CombinationLists lists;
-    for (int series = E6; series <= E192; ++series) {
-        for (const double w : wanted) {
-            const CombinationInputs inputs = General(w, series);
-            FindCombinations(inputs, lists, none);
-            const ReferenceLists expected = ReferencePairs(inputs);
-            SCOPED_TRACE(testing::Message() << "series " << series << ", wanted " << w);
-            ExpectSameRecords(lists.SeriesResults, expected.series);
-            ExpectSameRecords(lists.ParallelResults, expected.parallel);
-        }
+    for (const double w : wanted) {
+        const CombinationInputs inputs = General(w, GetParam());
+        FindCombinations(inputs, lists, none);
+        const ReferenceLists expected = ReferencePairs(inputs);
+        SCOPED_TRACE(testing::Message() << "wanted " << w);
+        ExpectSameRecords(lists.SeriesResults, expected.series);
+        ExpectSameRecords(lists.ParallelResults, expected.parallel);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FindCombinations, EverySeries, testing::Range(E6, E192 + 1),
+                         [](const testing::TestParamInfo<int>& row) {
+                             return std::string(SeriesNames[row.param]);
+                         });
 
 TEST(FindCombinations, ReportsNineDecadesInBothModes) {
     CombinationLists lists;
@@ -182,23 +190,32 @@ TEST(SortCombinations, OrdersByAbsErrorKeepingTheOrderFoundAndStepsOncePerPass) 
     EXPECT_LE(passes, 4);
 }
 
-TEST(KeepReachableList, EmptiesTheListThatCannotReachTheWantedValue) {
-    struct Case {
-        CombinationInputs inputs;
-        bool seriesKept, parallelKept;
-    };
+struct ReachableCase {
+    const char* name;
+    CombinationInputs inputs;
+    bool seriesKept, parallelKept;
+};
+
+class Empties : public testing::TestWithParam<ReachableCase> {};
+
+TEST_P(Empties, TheListThatCannotReachTheWantedValue) {
+    const ReachableCase& c = GetParam();
     CombinationLists lists;
-    for (const Case& c :
-         {Case{Known(4000, 4700, E12), false, true}, Case{Known(4700, 4700, E12), true, false},
-          Case{Known(1200, 1000, E12), true, false}, Case{General(4700, E12), true, true}}) {
-        FindCombinations(c.inputs, lists, none);
-        ASSERT_GT(lists.SeriesResults.Count() * lists.ParallelResults.Count(), 0u)
-            << "both lists found some";
-        KeepReachableList(c.inputs, lists);
-        EXPECT_EQ(lists.SeriesResults.Count() > 0, c.seriesKept)
-            << c.inputs.wanted << " with " << c.inputs.fixed.value_or(0);
-        EXPECT_EQ(lists.ParallelResults.Count() > 0, c.parallelKept);
-    }
+    FindCombinations(c.inputs, lists, none);
+    ASSERT_GT(lists.SeriesResults.Count() * lists.ParallelResults.Count(), 0u)
+        << "both lists found some";
+    KeepReachableList(c.inputs, lists);
+    EXPECT_EQ(lists.SeriesResults.Count() > 0, c.seriesKept);
+    EXPECT_EQ(lists.ParallelResults.Count() > 0, c.parallelKept);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    KeepReachableList, Empties,
+    testing::Values(
+        ReachableCase{"KnownAboveWantedKeepsParallel", Known(4000, 4700, E12), false, true},
+        ReachableCase{"KnownEqualToWantedKeepsSeries", Known(4700, 4700, E12), true, false},
+        ReachableCase{"KnownBelowWantedKeepsSeries", Known(1200, 1000, E12), true, false},
+        ReachableCase{"NoKnownResistorKeepsBoth", General(4700, E12), true, true}),
+    CaseName<ReachableCase>);
 
 }  // namespace

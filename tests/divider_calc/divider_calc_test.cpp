@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "floating_point.h"
 
 namespace {
@@ -28,117 +29,130 @@ struct ResultCase {
     bool currentDefined;
 };
 
-TEST(DividerCalcOperations, ComputeTheLoadedDivider) {
-    const ResultCase cases[] = {
-        {"1: unloaded", UinToUoutByIout, {10, 10e3, 10e3, 0}, 5, 0.5e-3, true},
-        {"1: load 100 uA", UinToUoutByIout, {10, 10e3, 10e3, 100 * Micro}, 4.5, 0.55e-3, true},
-        {"1: a load beyond the divider gives a negative Uout",
-         UinToUoutByIout,
-         {10, 10e3, 10e3, 2 * Milli},
-         -5,
-         1.5e-3,
-         true},
-        {"1: R1 = 0 passes Uin", UinToUoutByIout, {10, 0, 10e3, 100 * Micro}, 10, 1.1e-3, true},
-        {"1: 4.7 k over 2.2 k",
-         UinToUoutByIout,
-         {12, 4.7e3, 2.2e3, 0},
-         3.8260869565217384,
-         3.8260869565217384 / 2.2e3,
-         true},
-        {"2: Iin given", UinToUoutByIin, {10, 10e3, 10e3, 550 * Micro}, 4.5, 0.1e-3, true},
-        {"2: Iin smaller than Uout / R2 gives a negative Iout",
-         UinToUoutByIin,
-         {10, 10e3, 10e3, 100 * Micro},
-         9,
-         -0.8e-3,
-         true},
-        {"2: zero Iin is the unloaded divider", UinToUoutByIin, {10, 10e3, 10e3, 0}, 5, 0, false},
-        {"2: zero Iin and R2 = 0 is no fault", UinToUoutByIin, {10, 10e3, 0, 0}, 0, 0, false},
-        {"2: negative zero Iin counts as zero",
-         UinToUoutByIin,
-         {10, 10e3, 10e3, -0.0},
-         5,
-         0,
-         false},
-        {"3: load 100 uA", UoutToUinByIout, {4.5, 10e3, 10e3, 100 * Micro}, 10, 0.55e-3, true},
-        {"3: unloaded", UoutToUinByIout, {5, 10e3, 10e3, 0}, 10, 0.5e-3, true},
-        {"4: Iin given", UoutToUinByIin, {4.5, 10e3, 10e3, 550 * Micro}, 10, 0.1e-3, true},
-        {"4: zero Iin is the unloaded divider", UoutToUinByIin, {5, 10e3, 10e3, 0}, 10, 0, false},
-    };
-    for (const auto& c : cases) {
-        const auto [voltage, r1, r2, current] = c.arguments;
-        const DividerCalcResult result = c.operation(voltage, r1, r2, current);
-        EXPECT_NEAR(result.Voltage, c.voltage, 1e-12) << c.name;
-        EXPECT_EQ(result.CurrentDefined, c.currentDefined) << c.name;
-        if (c.currentDefined) {
-            EXPECT_NEAR(result.Current, c.current, 1e-15) << c.name;
-        }
+// Rows are named after the calculator's group box, 1 to 4, as DividerCalcGroups orders them.
+const ResultCase ResultCases[] = {
+    {"Group1Unloaded", UinToUoutByIout, {10, 10e3, 10e3, 0}, 5, 0.5e-3, true},
+    {"Group1Load100uA", UinToUoutByIout, {10, 10e3, 10e3, 100 * Micro}, 4.5, 0.55e-3, true},
+    {"Group1LoadBeyondTheDividerGivesANegativeUout",
+     UinToUoutByIout,
+     {10, 10e3, 10e3, 2 * Milli},
+     -5,
+     1.5e-3,
+     true},
+    {"Group1ZeroR1PassesUin", UinToUoutByIout, {10, 0, 10e3, 100 * Micro}, 10, 1.1e-3, true},
+    {"Group1R1Of4k7OverR2Of2k2",
+     UinToUoutByIout,
+     {12, 4.7e3, 2.2e3, 0},
+     3.8260869565217384,
+     3.8260869565217384 / 2.2e3,
+     true},
+    {"Group2IinGiven", UinToUoutByIin, {10, 10e3, 10e3, 550 * Micro}, 4.5, 0.1e-3, true},
+    {"Group2IinBelowUoutOverR2GivesANegativeIout",
+     UinToUoutByIin,
+     {10, 10e3, 10e3, 100 * Micro},
+     9,
+     -0.8e-3,
+     true},
+    {"Group2ZeroIinIsTheUnloadedDivider", UinToUoutByIin, {10, 10e3, 10e3, 0}, 5, 0, false},
+    {"Group2ZeroIinAndZeroR2IsNoFault", UinToUoutByIin, {10, 10e3, 0, 0}, 0, 0, false},
+    {"Group2NegativeZeroIinCountsAsZero", UinToUoutByIin, {10, 10e3, 10e3, -0.0}, 5, 0, false},
+    {"Group3Load100uA", UoutToUinByIout, {4.5, 10e3, 10e3, 100 * Micro}, 10, 0.55e-3, true},
+    {"Group3Unloaded", UoutToUinByIout, {5, 10e3, 10e3, 0}, 10, 0.5e-3, true},
+    {"Group4IinGiven", UoutToUinByIin, {4.5, 10e3, 10e3, 550 * Micro}, 10, 0.1e-3, true},
+    {"Group4ZeroIinIsTheUnloadedDivider", UoutToUinByIin, {5, 10e3, 10e3, 0}, 10, 0, false},
+};
+
+class Compute : public testing::TestWithParam<ResultCase> {};
+
+TEST_P(Compute, TheLoadedDivider) {
+    const ResultCase& c = GetParam();
+    const auto [voltage, r1, r2, current] = c.arguments;
+    const DividerCalcResult result = c.operation(voltage, r1, r2, current);
+    EXPECT_NEAR(result.Voltage, c.voltage, 1e-12);
+    EXPECT_EQ(result.CurrentDefined, c.currentDefined);
+    if (c.currentDefined) {
+        EXPECT_NEAR(result.Current, c.current, 1e-15);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(DividerCalcOperations, Compute, testing::ValuesIn(ResultCases),
+                         CaseName<ResultCase>);
+
+struct ExactCase {
+    const char* name;
+    Operation operation;
+    Arguments arguments;
+    double voltage;
+    double current;
+};
 
 // Each row's arguments make the written grouping give a different double than an algebraically
 // equal one (another order of the division, or the loaded-divider form R2 (Uin - R1 Iout) / (R1 +
 // R2)); the expected values were worked out separately in IEEE double arithmetic.
-TEST(DividerCalcOperations, EvaluateTheFormulasInTheirGroupingAndOrder) {
-    struct ExactCase {
-        const char* name;
-        Operation operation;
-        Arguments arguments;
-        double voltage;
-        double current;
-    };
-    const ExactCase cases[] = {
-        {"1",
-         UinToUoutByIout,
-         {1.1, 1000, 1500, 0.0015000000000000002},
-         -0.24,
-         0.0013400000000000003},
-        {"2, Iin given",
-         UinToUoutByIin,
-         {1.1, 1000, 1000, 0.0005500000000000001},
-         0.5499999999999999,
-         2.168404344971009e-19},
-        {"2, unloaded", UinToUoutByIin, {1.1, 1000, 1500, 0}, 0.6600000000000001, 0},
-        {"3",
-         UoutToUinByIout,
-         {1.1, 1000, 2200, 0.00010000000000000002},
-         1.7000000000000004,
-         0.0006000000000000001},
-        {"4, Iin given", UoutToUinByIin, {1.1, 1000, 1000, 3.3e-05}, 1.133, -0.001067},
-        {"4, unloaded", UoutToUinByIin, {1.1, 1000, 2200, 0}, 1.6000000000000003, 0},
-    };
-    for (const auto& c : cases) {
-        const auto [voltage, r1, r2, current] = c.arguments;
-        const DividerCalcResult result = c.operation(voltage, r1, r2, current);
-        EXPECT_EQ(result.Voltage, c.voltage) << c.name;
-        if (result.CurrentDefined) {
-            EXPECT_EQ(result.Current, c.current) << c.name;
-        }
+const ExactCase ExactCases[] = {
+    {"Group1",
+     UinToUoutByIout,
+     {1.1, 1000, 1500, 0.0015000000000000002},
+     -0.24,
+     0.0013400000000000003},
+    {"Group2IinGiven",
+     UinToUoutByIin,
+     {1.1, 1000, 1000, 0.0005500000000000001},
+     0.5499999999999999,
+     2.168404344971009e-19},
+    {"Group2Unloaded", UinToUoutByIin, {1.1, 1000, 1500, 0}, 0.6600000000000001, 0},
+    {"Group3",
+     UoutToUinByIout,
+     {1.1, 1000, 2200, 0.00010000000000000002},
+     1.7000000000000004,
+     0.0006000000000000001},
+    {"Group4IinGiven", UoutToUinByIin, {1.1, 1000, 1000, 3.3e-05}, 1.133, -0.001067},
+    {"Group4Unloaded", UoutToUinByIin, {1.1, 1000, 2200, 0}, 1.6000000000000003, 0},
+};
+
+class Evaluate : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(Evaluate, TheFormulasInTheirGroupingAndOrder) {
+    const ExactCase& c = GetParam();
+    const auto [voltage, r1, r2, current] = c.arguments;
+    const DividerCalcResult result = c.operation(voltage, r1, r2, current);
+    EXPECT_EQ(result.Voltage, c.voltage);
+    if (result.CurrentDefined) {
+        EXPECT_EQ(result.Current, c.current);
     }
 }
 
-TEST(DividerCalcOperations, RaiseAnArithmeticErrorInsteadOfInfinityOrNaN) {
-    struct FaultCase {
-        const char* name;
-        Operation operation;
-        Arguments arguments;
-    };
-    const FaultCase cases[] = {
-        {"1: R2 = 0", UinToUoutByIout, {10, 10e3, 0, 0}},
-        {"1: R1 + R2 = 0", UinToUoutByIout, {10, 1e3, -1e3, 0}},
-        {"2: Iin given and R2 = 0", UinToUoutByIin, {10, 10e3, 0, 100 * Micro}},
-        {"2: Iin given, R2 = 0 and Uout = 0 (0 / 0)", UinToUoutByIin, {1, 10e3, 0, 0.0001}},
-        {"2: zero Iin and R1 + R2 = 0", UinToUoutByIin, {10, 0, 0, 0}},
-        {"3: R2 = 0", UoutToUinByIout, {5, 10e3, 0, 0}},
-        {"3: overflow", UoutToUinByIout, {1e300, 1e300, 1, 0}},
-        {"4: Iin given and R2 = 0", UoutToUinByIin, {5, 10e3, 0, 100 * Micro}},
-        {"4: zero Iin and R2 = 0", UoutToUinByIin, {5, 10e3, 0, 0}},
-    };
-    for (const auto& c : cases) {
-        const auto [voltage, r1, r2, current] = c.arguments;
-        EXPECT_THROW(c.operation(voltage, r1, r2, current), ArithmeticError) << c.name;
-    }
+INSTANTIATE_TEST_SUITE_P(DividerCalcOperations, Evaluate, testing::ValuesIn(ExactCases),
+                         CaseName<ExactCase>);
+
+struct FaultCase {
+    const char* name;
+    Operation operation;
+    Arguments arguments;
+};
+
+const FaultCase FaultCases[] = {
+    {"Group1ZeroR2", UinToUoutByIout, {10, 10e3, 0, 0}},
+    {"Group1ResistorsSummingToZero", UinToUoutByIout, {10, 1e3, -1e3, 0}},
+    {"Group2IinGivenAndZeroR2", UinToUoutByIin, {10, 10e3, 0, 100 * Micro}},
+    {"Group2IinGivenZeroR2AndZeroUoutIsZeroOverZero", UinToUoutByIin, {1, 10e3, 0, 0.0001}},
+    {"Group2ZeroIinAndResistorsSummingToZero", UinToUoutByIin, {10, 0, 0, 0}},
+    {"Group3ZeroR2", UoutToUinByIout, {5, 10e3, 0, 0}},
+    {"Group3Overflow", UoutToUinByIout, {1e300, 1e300, 1, 0}},
+    {"Group4IinGivenAndZeroR2", UoutToUinByIin, {5, 10e3, 0, 100 * Micro}},
+    {"Group4ZeroIinAndZeroR2", UoutToUinByIin, {5, 10e3, 0, 0}},
+};
+
+class Raise : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(Raise, AnArithmeticErrorInsteadOfInfinityOrNaN) {
+    const FaultCase& c = GetParam();
+    const auto [voltage, r1, r2, current] = c.arguments;
+    EXPECT_THROW(c.operation(voltage, r1, r2, current), ArithmeticError);
 }
+
+INSTANTIATE_TEST_SUITE_P(DividerCalcOperations, Raise, testing::ValuesIn(FaultCases),
+                         CaseName<FaultCase>);
 
 TEST(DividerCalcOperations, LeaveNoFaultBehindForTheNextCalculation) {
     EXPECT_THROW(UinToUoutByIout(10, 10e3, 0, 0), ArithmeticError);

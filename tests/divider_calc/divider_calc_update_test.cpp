@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "floating_point.h"
 
 void PrintTo(const DividerCalcTexts& texts, std::ostream* out) {
@@ -35,151 +36,160 @@ struct UpdateCase {
     DividerCalcLabels labels;
 };
 
-void ExpectUpdate(const UpdateCase& c) {
+// One update, run with each table below; a table is named after the behaviour its rows show.
+class Update : public testing::TestWithParam<UpdateCase> {};
+
+TEST_P(Update, RepairsTheTextsAndWritesTheLabels) {
+    const UpdateCase& c = GetParam();
     const DividerCalcUpdate update =
         UpdateDividerCalc(DividerCalcGroups[c.group - 1], c.typed, c.units, c.separator);
-    EXPECT_EQ(update.repaired, c.repaired) << c.name;
-    EXPECT_EQ(update.labels, c.labels) << c.name;
+    EXPECT_EQ(update.repaired, c.repaired);
+    EXPECT_EQ(update.labels, c.labels);
 }
 
-TEST(UpdateDividerCalc, ShowsTheResultsOfEachGroup) {
-    // clang-format off
-    const UpdateCase cases[] = {
-        {"1: unloaded", 1, {"10", "10", "10", "0"}, {k, k, u}, ',', {{"10", "10", "10", "0"}}, {" 5.000 V", " 500u A"}},
-        {"1: load 100 uA", 1, {"10", "10", "10", "100"}, {k, k, u}, ',', {{"10", "10", "10", "100"}},
-         {" 4.500 V", " 550u A"}},
-        {"1: load 2 mA gives a negative Uout", 1, {"10", "10", "10", "2"}, {k, k, m}, ',', {{"10", "10", "10", "2"}},
-         {" -5.000 V", " 1m50 A"}},
-        {"1: R1 = 0", 1, {"10", "0", "10", "100"}, {k, k, u}, ',', {{"10", "0", "10", "100"}},
-         {" 10.000 V", " 1m10 A"}},
-        {"1: 4.7 k over 2.2 k", 1, {"12", "4,7", "2,2", "0"}, {k, k, u}, ',', {{"12", "4,7", "2,2", "0"}},
-         {" 3.826 V", " 1m74 A"}},
-        {"2: Iin 550 uA", 2, {"10", "10", "10", "550"}, {k, k, u}, ',', {{"10", "10", "10", "550"}},
-         {" 4.500 V", " 100u A"}},
-        {"2: zero Iin leaves Iout undefined", 2, {"10", "10", "10", "0"}, {k, k, u}, ',', {{"10", "10", "10", "0"}},
-         {" 5.000 V", " Undefined A"}},
-        {"2: zero Iin and R2 = 0 is no fault", 2, {"10", "10", "0", "0"}, {k, k, u}, ',', {{"10", "10", "0", "0"}},
-         {" 0.000 V", " Undefined A"}},
-        {"2: a signed zero with decimals is zero", 2, {"10", "10", "10", "-0,00"}, {k, k, A}, ',',
-         {{"10", "10", "10", "-0,00"}}, {" 5.000 V", " Undefined A"}},
-        {"2: Iin below Uout / R2 gives a negative Iout", 2, {"10", "10", "10", "100"}, {k, k, u}, ',',
-         {{"10", "10", "10", "100"}}, {" 9.000 V", "-800u A"}},
-        {"3: Iout 100 uA", 3, {"4.5", "10", "10", "100"}, {k, k, u}, '.', {{"4.5", "10", "10", "100"}},
-         {" 10.000 V", " 550u A"}},
-        {"4: Iin 550 uA", 4, {"4.5", "10", "10", "550"}, {k, k, u}, '.', {{"4.5", "10", "10", "550"}},
-         {" 10.000 V", " 100u A"}},
-        {"4: zero Iin leaves Iout undefined", 4, {"5", "10", "10", "0"}, {k, k, u}, '.', {{"5", "10", "10", "0"}},
-         {" 10.000 V", " Undefined A"}},
-        {"4: the written grouping shows in the third decimal", 4, {"0.0315", "1", "1.5", "0"}, {k, k, u}, '.',
-         {{"0.0315", "1", "1.5", "0"}}, {" 0.052 V", " Undefined A"}},
-        {"4: several hundred volts keep every integer digit", 4, {"250,12345", "1", "1", "0"}, {k, k, u}, ',',
-         {{"250,12345", "1", "1", "0"}}, {" 500.247 V", " Undefined A"}},
-        {"1: more than three decimals are rounded", 1, {"1", "2", "1", "0"}, {k, k, u}, '.', {{"1", "2", "1", "0"}},
-         {" 0.333 V", " 333u A"}},
-        {"1: a current above 1000 A is Inf", 1, {"1000000", "1", "1", "0"}, {R, R, u}, '.',
-         {{"1000000", "1", "1", "0"}}, {" 500000.000 V", "Inf A"}},
-    };
-    // clang-format on
-    for (const auto& c : cases) ExpectUpdate(c);
-}
+// clang-format off
+const UpdateCase GroupResults[] = {
+    {"Group1Unloaded", 1, {"10", "10", "10", "0"}, {k, k, u}, ',', {{"10", "10", "10", "0"}}, {" 5.000 V", " 500u A"}},
+    {"Group1Load100uA", 1, {"10", "10", "10", "100"}, {k, k, u}, ',', {{"10", "10", "10", "100"}},
+     {" 4.500 V", " 550u A"}},
+    {"Group1Load2mAGivesANegativeUout", 1, {"10", "10", "10", "2"}, {k, k, m}, ',', {{"10", "10", "10", "2"}},
+     {" -5.000 V", " 1m50 A"}},
+    {"Group1ZeroR1", 1, {"10", "0", "10", "100"}, {k, k, u}, ',', {{"10", "0", "10", "100"}},
+     {" 10.000 V", " 1m10 A"}},
+    {"Group1R1Of4k7OverR2Of2k2", 1, {"12", "4,7", "2,2", "0"}, {k, k, u}, ',', {{"12", "4,7", "2,2", "0"}},
+     {" 3.826 V", " 1m74 A"}},
+    {"Group2Iin550uA", 2, {"10", "10", "10", "550"}, {k, k, u}, ',', {{"10", "10", "10", "550"}},
+     {" 4.500 V", " 100u A"}},
+    {"Group2ZeroIinLeavesIoutUndefined", 2, {"10", "10", "10", "0"}, {k, k, u}, ',', {{"10", "10", "10", "0"}},
+     {" 5.000 V", " Undefined A"}},
+    {"Group2ZeroIinAndZeroR2IsNoFault", 2, {"10", "10", "0", "0"}, {k, k, u}, ',', {{"10", "10", "0", "0"}},
+     {" 0.000 V", " Undefined A"}},
+    {"Group2SignedZeroWithDecimalsIsZero", 2, {"10", "10", "10", "-0,00"}, {k, k, A}, ',',
+     {{"10", "10", "10", "-0,00"}}, {" 5.000 V", " Undefined A"}},
+    {"Group2IinBelowUoutOverR2GivesANegativeIout", 2, {"10", "10", "10", "100"}, {k, k, u}, ',',
+     {{"10", "10", "10", "100"}}, {" 9.000 V", "-800u A"}},
+    {"Group3Iout100uA", 3, {"4.5", "10", "10", "100"}, {k, k, u}, '.', {{"4.5", "10", "10", "100"}},
+     {" 10.000 V", " 550u A"}},
+    {"Group4Iin550uA", 4, {"4.5", "10", "10", "550"}, {k, k, u}, '.', {{"4.5", "10", "10", "550"}},
+     {" 10.000 V", " 100u A"}},
+    {"Group4ZeroIinLeavesIoutUndefined", 4, {"5", "10", "10", "0"}, {k, k, u}, '.', {{"5", "10", "10", "0"}},
+     {" 10.000 V", " Undefined A"}},
+    {"Group4WrittenGroupingShowsInTheThirdDecimal", 4, {"0.0315", "1", "1.5", "0"}, {k, k, u}, '.',
+     {{"0.0315", "1", "1.5", "0"}}, {" 0.052 V", " Undefined A"}},
+    {"Group4HundredsOfVoltsKeepEveryIntegerDigit", 4, {"250,12345", "1", "1", "0"}, {k, k, u}, ',',
+     {{"250,12345", "1", "1", "0"}}, {" 500.247 V", " Undefined A"}},
+    {"Group1MoreThanThreeDecimalsAreRounded", 1, {"1", "2", "1", "0"}, {k, k, u}, '.', {{"1", "2", "1", "0"}},
+     {" 0.333 V", " 333u A"}},
+    {"Group1CurrentAbove1000AIsInf", 1, {"1000000", "1", "1", "0"}, {R, R, u}, '.',
+     {{"1000000", "1", "1", "0"}}, {" 500000.000 V", "Inf A"}},
+};
+// clang-format on
 
-TEST(UpdateDividerCalc, ScalesEachFieldByItsOwnUnit) {
-    // clang-format off
-    const UpdateCase cases[] = {
-        {"R2 in M", 1, {"10", "10", "10", "0"}, {k, M, u}, '.', {{"10", "10", "10", "0"}}, {" 9.990 V", " 999n A"}},
-        {"R1 in R", 1, {"10", "10000", "10", "0"}, {R, k, u}, '.', {{"10", "10000", "10", "0"}},
-         {" 5.000 V", " 500u A"}},
-        {"current in n", 1, {"10", "10", "10", "100000"}, {k, k, n}, '.', {{"10", "10", "10", "100000"}},
-         {" 4.500 V", " 550u A"}},
-        {"current in A", 1, {"10", "10", "10", "0.0001"}, {k, k, A}, '.', {{"10", "10", "10", "0.0001"}},
-         {" 4.500 V", " 550u A"}},
-        {"nothing selected is the base unit", 1, {"10", "10000", "10000", "100000"}, {None, None, None}, '.',
-         {{"10", "10000", "10000", "100000"}}, {" 4.500 V", " 550u A"}},
-    };
-    // clang-format on
-    for (const auto& c : cases) ExpectUpdate(c);
-}
+INSTANTIATE_TEST_SUITE_P(ShowsTheResultsOfEachGroup, Update, testing::ValuesIn(GroupResults),
+                         CaseName<UpdateCase>);
 
-TEST(UpdateDividerCalc, RepairsSeparatorsAndTheEmptyCurrentBeforeConverting) {
-    // clang-format off
-    const UpdateCase cases[] = {
-        {"full stops on a comma system", 1, {"12.0", "4.7", "2.2", "0.0"}, {k, k, u}, ',',
-         {{"12,0", "4,7", "2,2", "0,0"}}, {" 3.826 V", " 1m74 A"}},
-        {"commas on a full-stop system", 1, {"12,0", "4,7", "2,2", "0,0"}, {k, k, u}, '.',
-         {{"12.0", "4.7", "2.2", "0.0"}}, {" 3.826 V", " 1m74 A"}},
-        {"a mix on either system", 1, {"12", "4.7", "2,2", "0"}, {k, k, u}, '.', {{"12", "4.7", "2.2", "0"}},
-         {" 3.826 V", " 1m74 A"}},
-        {"the voltage prints a full stop on a comma system", 4, {"1.5", "10", "10", "0"}, {k, k, u}, ',',
-         {{"1,5", "10", "10", "0"}}, {" 3.000 V", " Undefined A"}},
-        {"an empty current becomes 0", 1, {"10", "10", "10", ""}, {k, k, u}, ',', {{"10", "10", "10", "0"}},
-         {" 5.000 V", " 500u A"}},
-        {"an empty current becomes 0 in group 2", 2, {"10", "10", "10", ""}, {k, k, u}, ',',
-         {{"10", "10", "10", "0"}}, {" 5.000 V", " Undefined A"}},
-    };
-    // clang-format on
-    for (const auto& c : cases) ExpectUpdate(c);
-}
+// clang-format off
+const UpdateCase OwnUnits[] = {
+    {"R2InM", 1, {"10", "10", "10", "0"}, {k, M, u}, '.', {{"10", "10", "10", "0"}}, {" 9.990 V", " 999n A"}},
+    {"R1InR", 1, {"10", "10000", "10", "0"}, {R, k, u}, '.', {{"10", "10000", "10", "0"}},
+     {" 5.000 V", " 500u A"}},
+    {"CurrentInN", 1, {"10", "10", "10", "100000"}, {k, k, n}, '.', {{"10", "10", "10", "100000"}},
+     {" 4.500 V", " 550u A"}},
+    {"CurrentInA", 1, {"10", "10", "10", "0.0001"}, {k, k, A}, '.', {{"10", "10", "10", "0.0001"}},
+     {" 4.500 V", " 550u A"}},
+    {"NothingSelectedIsTheBaseUnit", 1, {"10", "10000", "10000", "100000"}, {None, None, None}, '.',
+     {{"10", "10000", "10000", "100000"}}, {" 4.500 V", " 550u A"}},
+};
+// clang-format on
 
-TEST(UpdateDividerCalc, ShowsUndefinedForTextsThatAreNotNumbers) {
-    // clang-format off
-    const UpdateCase cases[] = {
-        {"letters", 1, {"10", "abc", "10", "0"}, {k, k, u}, ',', {{"10", "abc", "10", "0"}}, Undefined},
-        {"a unit typed into the field", 1, {"10", "4k7", "10", "0"}, {k, k, u}, ',', {{"10", "4k7", "10", "0"}},
-         Undefined},
-        {"two separators, even after repair", 1, {"10", "1.000,5", "10", "0"}, {k, k, u}, ',',
-         {{"10", "1,000,5", "10", "0"}}, Undefined},
-        {"blanks in the voltage field are not empty", 1, {"  ", "10", "10", "0"}, {k, k, u}, ',',
-         {{"  ", "10", "10", "0"}}, Undefined},
-        {"blanks in the current field are not replaced", 2, {"10", "10", "10", " "}, {k, k, u}, ',',
-         {{"10", "10", "10", " "}}, Undefined},
-        {"the empty current is set before a later failure", 3, {"5", "10", "x", ""}, {k, k, u}, ',',
-         {{"5", "10", "x", "0"}}, Undefined},
-        {"a value times its unit beyond the double range", 1, {"10", "1e305", "10", "0"}, {M, k, u}, ',',
-         {{"10", "1e305", "10", "0"}}, Undefined},
-        {"a sign alone", 1, {"-", "10", "10", "0"}, {k, k, u}, ',', {{"-", "10", "10", "0"}}, Undefined},
-    };
-    // clang-format on
-    for (const auto& c : cases) ExpectUpdate(c);
-}
+INSTANTIATE_TEST_SUITE_P(ScalesEachFieldByItsOwnUnit, Update, testing::ValuesIn(OwnUnits),
+                         CaseName<UpdateCase>);
 
-TEST(UpdateDividerCalc, WritesNoFieldWhileARequiredFieldIsEmpty) {
-    // clang-format off
-    const UpdateCase cases[] = {
-        {"empty voltage", 1, {"", "4.7", "10", ""}, {k, k, u}, ',', std::nullopt, Undefined},
-        {"empty R1", 2, {"10", "", "2.2", ""}, {k, k, u}, ',', std::nullopt, Undefined},
-        {"empty R2", 3, {"4.5", "10", "", "1.5"}, {k, k, u}, ',', std::nullopt, Undefined},
-        {"empty R2 with R2 = 0 elsewhere", 4, {"4.5", "0", "", "0"}, {k, k, u}, '.', std::nullopt, Undefined},
-    };
-    // clang-format on
-    for (const auto& c : cases) ExpectUpdate(c);
-}
+// clang-format off
+const UpdateCase Repairs[] = {
+    {"FullStopsOnACommaSystem", 1, {"12.0", "4.7", "2.2", "0.0"}, {k, k, u}, ',',
+     {{"12,0", "4,7", "2,2", "0,0"}}, {" 3.826 V", " 1m74 A"}},
+    {"CommasOnAFullStopSystem", 1, {"12,0", "4,7", "2,2", "0,0"}, {k, k, u}, '.',
+     {{"12.0", "4.7", "2.2", "0.0"}}, {" 3.826 V", " 1m74 A"}},
+    {"AMixOnEitherSystem", 1, {"12", "4.7", "2,2", "0"}, {k, k, u}, '.', {{"12", "4.7", "2.2", "0"}},
+     {" 3.826 V", " 1m74 A"}},
+    {"VoltagePrintsAFullStopOnACommaSystem", 4, {"1.5", "10", "10", "0"}, {k, k, u}, ',',
+     {{"1,5", "10", "10", "0"}}, {" 3.000 V", " Undefined A"}},
+    {"EmptyCurrentBecomesZero", 1, {"10", "10", "10", ""}, {k, k, u}, ',', {{"10", "10", "10", "0"}},
+     {" 5.000 V", " 500u A"}},
+    {"EmptyCurrentBecomesZeroInGroup2", 2, {"10", "10", "10", ""}, {k, k, u}, ',',
+     {{"10", "10", "10", "0"}}, {" 5.000 V", " Undefined A"}},
+};
+// clang-format on
 
-TEST(UpdateDividerCalc, LetsAnArithmeticErrorThroughAfterRepairing) {
-    struct FaultCase {
-        const char* name;
-        int group;
-        DividerCalcTexts typed;
-        DividerCalcTexts repaired;
-    };
-    // clang-format off
-    const FaultCase cases[] = {
-        {"1: R2 = 0", 1, {"10", "10", "0", ""}, {"10", "10", "0", "0"}},
-        {"2: R2 = 0 with Iin given", 2, {"10", "10", "0.0", "100"}, {"10", "10", "0,0", "100"}},
-        {"3: R2 = 0", 3, {"4.5", "10", "0", ""}, {"4,5", "10", "0", "0"}},
-        {"4: R2 = 0", 4, {"5", "10", "0", "0"}, {"5", "10", "0", "0"}},
-        {"1: R1 + R2 = 0", 1, {"10", "-1", "1", "0"}, {"10", "-1", "1", "0"}},
-    };
-    // clang-format on
+INSTANTIATE_TEST_SUITE_P(RepairsSeparatorsAndTheEmptyCurrentBeforeConverting, Update,
+                         testing::ValuesIn(Repairs), CaseName<UpdateCase>);
+
+// clang-format off
+const UpdateCase NotNumbers[] = {
+    {"Letters", 1, {"10", "abc", "10", "0"}, {k, k, u}, ',', {{"10", "abc", "10", "0"}}, Undefined},
+    {"UnitTypedIntoTheField", 1, {"10", "4k7", "10", "0"}, {k, k, u}, ',', {{"10", "4k7", "10", "0"}},
+     Undefined},
+    {"TwoSeparatorsEvenAfterRepair", 1, {"10", "1.000,5", "10", "0"}, {k, k, u}, ',',
+     {{"10", "1,000,5", "10", "0"}}, Undefined},
+    {"BlanksInTheVoltageFieldAreNotEmpty", 1, {"  ", "10", "10", "0"}, {k, k, u}, ',',
+     {{"  ", "10", "10", "0"}}, Undefined},
+    {"BlanksInTheCurrentFieldAreNotReplaced", 2, {"10", "10", "10", " "}, {k, k, u}, ',',
+     {{"10", "10", "10", " "}}, Undefined},
+    {"EmptyCurrentIsSetBeforeALaterFailure", 3, {"5", "10", "x", ""}, {k, k, u}, ',',
+     {{"5", "10", "x", "0"}}, Undefined},
+    {"ValueTimesItsUnitBeyondTheDoubleRange", 1, {"10", "1e305", "10", "0"}, {M, k, u}, ',',
+     {{"10", "1e305", "10", "0"}}, Undefined},
+    {"SignAlone", 1, {"-", "10", "10", "0"}, {k, k, u}, ',', {{"-", "10", "10", "0"}}, Undefined},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ShowsUndefinedForTextsThatAreNotNumbers, Update,
+                         testing::ValuesIn(NotNumbers), CaseName<UpdateCase>);
+
+// clang-format off
+const UpdateCase EmptyRequiredFields[] = {
+    {"EmptyVoltage", 1, {"", "4.7", "10", ""}, {k, k, u}, ',', std::nullopt, Undefined},
+    {"EmptyR1", 2, {"10", "", "2.2", ""}, {k, k, u}, ',', std::nullopt, Undefined},
+    {"EmptyR2", 3, {"4.5", "10", "", "1.5"}, {k, k, u}, ',', std::nullopt, Undefined},
+    {"EmptyR2WithZerosElsewhere", 4, {"4.5", "0", "", "0"}, {k, k, u}, '.', std::nullopt, Undefined},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(WritesNoFieldWhileARequiredFieldIsEmpty, Update,
+                         testing::ValuesIn(EmptyRequiredFields), CaseName<UpdateCase>);
+
+struct FaultCase {
+    const char* name;
+    int group;
+    DividerCalcTexts typed;
+    DividerCalcTexts repaired;
+};
+
+// clang-format off
+const FaultCase FaultCases[] = {
+    {"Group1ZeroR2", 1, {"10", "10", "0", ""}, {"10", "10", "0", "0"}},
+    {"Group2ZeroR2WithIinGiven", 2, {"10", "10", "0.0", "100"}, {"10", "10", "0,0", "100"}},
+    {"Group3ZeroR2", 3, {"4.5", "10", "0", ""}, {"4,5", "10", "0", "0"}},
+    {"Group4ZeroR2", 4, {"5", "10", "0", "0"}, {"5", "10", "0", "0"}},
+    {"Group1ResistorsSummingToZero", 1, {"10", "-1", "1", "0"}, {"10", "-1", "1", "0"}},
+};
+// clang-format on
+
+class LetsAnArithmeticErrorThrough : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(LetsAnArithmeticErrorThrough, AfterRepairing) {
+    const FaultCase& c = GetParam();
     const DividerCalcUnits units{k, k, u};
-    for (const auto& c : cases) {
-        const DividerCalcGroup& group = DividerCalcGroups[c.group - 1];
-        const auto repaired = RepairDividerCalcTexts(c.typed, ',');
-        EXPECT_EQ(repaired, c.repaired) << c.name;
-        EXPECT_THROW(DividerCalcLabelsFor(group, c.repaired, units, ','), ArithmeticError)
-            << c.name;
-        EXPECT_THROW(UpdateDividerCalc(group, c.typed, units, ','), ArithmeticError) << c.name;
-    }
+    const DividerCalcGroup& group = DividerCalcGroups[c.group - 1];
+    const auto repaired = RepairDividerCalcTexts(c.typed, ',');
+    EXPECT_EQ(repaired, c.repaired);
+    EXPECT_THROW(DividerCalcLabelsFor(group, c.repaired, units, ','), ArithmeticError);
+    EXPECT_THROW(UpdateDividerCalc(group, c.typed, units, ','), ArithmeticError);
 }
+
+INSTANTIATE_TEST_SUITE_P(UpdateDividerCalc, LetsAnArithmeticErrorThrough,
+                         testing::ValuesIn(FaultCases), CaseName<FaultCase>);
 
 // The window writes the repaired texts back and its change notifications run the update again:
 // the chain ends only because repaired texts repair to themselves.

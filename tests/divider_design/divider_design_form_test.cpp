@@ -391,6 +391,35 @@ class DividerDesignFormTest : public QObject {
         QCOMPARE(form.PBVypocetPozice->Position(), 108);
     }
 
+    void repairedTextsAndTheExactValueShowBeforeTheSearchPaints() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        // Typed with the other separator and without a load, as a user would.
+        const QString other = WithSeparator("1", "5") == "1,5" ? "." : ",";
+        Enter(form, "12" + other + "0", "5", "", GivenR1, "10");
+        struct AtFirstPaint {
+            std::string uin, iout, exact;
+            bool exactShown, composeShown, enabled;
+            std::string status;
+        };
+        std::vector<AtFirstPaint> seen;
+        QTimer::singleShot(0, &form, [&] {
+            seen.push_back({form.EDelicUIN->Text(), form.EDelicIOUT->Text(),
+                            form.LblDPresna->Text(), form.LblDPresna->isVisible(),
+                            form.BtnDSestav->isVisible(), form.isEnabled(),
+                            form.LblDStatusPopis->Text()});
+        });
+        ClickSearch(form);
+        QCOMPARE(seen.size(), std::size_t{1});
+        QCOMPARE(seen[0].status, "Hledání...");
+        QVERIFY(!seen[0].enabled);
+        QCOMPARE(seen[0].uin, WithSeparator("12", "0"));
+        QCOMPARE(seen[0].iout, "0");
+        QCOMPARE(seen[0].exact, "R2 =  7k14 Ohm");
+        QVERIFY(seen[0].exactShown);
+        QVERIFY(seen[0].composeShown);
+    }
+
     void theBarMovesPerDecadeOnlyWhereTheModeHasDecades_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("searchMoves");

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -357,6 +359,53 @@ TEST(ScanExactR1, FindsNothingWhenNoStepReachesTheBand) {
 
 TEST(ScanExactR1, TurnsAFaultIntoAnArithmeticError) {
     EXPECT_THROW(ScanExactR1(12, 5, 0, -0.001), ArithmeticError) << "r + R2 = 0 at the first step";
+}
+
+// ScanExactR1 accepts the first step whose output lies strictly between 0.899 and 1.001 x UOUT.
+// Only a UOUT that puts an output exactly on a bound tells `>` from `>=` and `<` from `<=`, and
+// such a UOUT can be built: a step's output does not depend on UOUT, so the tests take the steps
+// as the scan takes them, then try the doubles next to output / factor for the one whose product
+// with the factor is exactly that output.
+struct ScanStep {
+    double r;  // ohms: 0.001 first, then r + r x 0.005 + 0.001
+    double u;  // volts: the output with R1 = r; it falls as r grows
+};
+
+std::vector<ScanStep> ScanSteps(double uin, double iout, double r2) {
+    std::vector<ScanStep> steps;
+    for (double r = 0.001; r < 100000000; r = r + r * 0.005 + 0.001)
+        steps.push_back({r, (uin - iout * r) - uin * r / (r + r2)});
+    return steps;
+}
+
+// A UOUT for which factor x UOUT is exactly `u`, if one of the doubles next to u / factor is.
+std::optional<double> UoutOnBound(double factor, double u) {
+    constexpr double up = std::numeric_limits<double>::infinity();
+    double uout = u / factor;
+    for (int step = 0; step < 3; ++step) uout = std::nextafter(uout, -up);
+    for (int step = 0; step < 7; ++step, uout = std::nextafter(uout, up)) {
+        if (factor * uout == u) return uout;
+    }
+    return std::nullopt;
+}
+
+TEST(ScanExactR1, PassesOverAStepExactlyOnTheUpperBound) {
+    const double uin = 12, iout = 0, r2 = 10000;
+    const std::vector<ScanStep> steps = ScanSteps(uin, iout, r2);
+    // The step at which UOUT = 5 stops, put exactly on 1.001 x UOUT.
+    std::size_t k = 0;
+    while (!(steps[k].u < 1.001 * 5)) ++k;
+    const std::optional<double> uout = UoutOnBound(1.001, steps[k].u);
+    ASSERT_TRUE(uout);
+    EXPECT_EQ(ScanExactR1(uin, *uout, iout, r2), steps[k + 1].r);
+}
+
+TEST(ScanExactR1, FindsNothingWhenTheFirstStepLiesExactlyOnTheLowerBound) {
+    const double uin = 12, iout = 0, r2 = 10000;
+    const std::vector<ScanStep> steps = ScanSteps(uin, iout, r2);
+    const std::optional<double> uout = UoutOnBound(0.899, steps[0].u);
+    ASSERT_TRUE(uout);
+    EXPECT_FALSE(ScanExactR1(uin, *uout, iout, r2)) << "every later step lies below the band";
 }
 
 TEST(DesignDivider, GivesNoExactValueWhereItsFormulaFaultsButStillSearches) {

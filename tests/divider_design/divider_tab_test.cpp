@@ -251,18 +251,23 @@ TEST(DividerTab, KeepsTheExactValuesOfTheWorkedExamples) {
     EXPECT_NEAR(tab.state.ExactResistance, 10031.72, 0.01);
 }
 
+// The exact value found before stays for "Sestav z kombinace".
 TEST(DividerTab, LeavesTheLabelAloneInTheModesWithoutAGivenResistor) {
     for (const DividerMode mode :
          {DividerMode::NothingGiven, DividerMode::R1Decade, DividerMode::R2Decade}) {
         Tab tab;
+        tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+        const double exact = tab.state.ExactResistance;
         EXPECT_FALSE(tab.Run({"12", "5", "10", "0"}, Choices(mode)).exactLabel);
-        EXPECT_EQ(tab.state.exactFinding, ExactFinding::NoneYet);
+        EXPECT_EQ(tab.state.exactFinding, ExactFinding::Positive);
+        EXPECT_EQ(tab.state.ExactResistance, exact);
     }
 }
 
 // Composing the exact value.
 
 struct ComposeCase {
+    const char* name;
     double ohms;
     int multiplier;
     const char* text;
@@ -278,11 +283,13 @@ TEST_P(Compose, PicksTheMultiplierAndWritesFiveDecimals) {
 
 INSTANTIATE_TEST_SUITE_P(
     DividerTab, Compose,
-    testing::Values(ComposeCase{1000, 0, "1000.00000"},     // exactly 1000 stays in ohms
-                    ComposeCase{1000000, 2, "1.00000"},     // exactly 1 M is megaohms
-                    ComposeCase{1000.5, 1, "1.00050"},      // above 1000 is kilohms
-                    ComposeCase{999999.5, 1, "999.99950"},  // below 1 M stays kilohms
-                    ComposeCase{10000.0 * 5 / 7, 1, "7.14286"}, ComposeCase{0.47, 0, "0.47000"}));
+    testing::Values(ComposeCase{"ExactlyAThousandStaysInOhms", 1000, 0, "1000.00000"},
+                    ComposeCase{"ExactlyOneMegaohmIsMegaohms", 1000000, 2, "1.00000"},
+                    ComposeCase{"AboveAThousandIsKilohms", 1000.5, 1, "1.00050"},
+                    ComposeCase{"BelowOneMegaohmStaysKilohms", 999999.5, 1, "999.99950"},
+                    ComposeCase{"FiveSeventhsOfTenKilohms", 10000.0 * 5 / 7, 1, "7.14286"},
+                    ComposeCase{"BelowOneOhm", 0.47, 0, "0.47000"}),
+    CaseName<ComposeCase>);
 
 TEST(DividerTab, ComposesTheSameValueEveryTime) {
     Tab tab;
@@ -417,6 +424,7 @@ TEST(DividerTab, KeepsTheShownDesignsForAnotherTab) {
 // The entry controls of "Zadané:".
 
 struct EntryCase {
+    const char* name;
     DividerMode mode;
     DividerEntryControls controls;
 };
@@ -438,11 +446,17 @@ TEST_P(EntryControls, FollowTheModeTable) {
 INSTANTIATE_TEST_SUITE_P(
     DividerTab, EntryControls,
     testing::Values(
-        EntryCase{DividerMode::NothingGiven,
+        EntryCase{"NothingGiven",
+                  DividerMode::NothingGiven,
                   {false, std::nullopt, true, false, true, false, false}},
-        EntryCase{DividerMode::R1Given, {true, "R1:", true, true, true, true, false}},
-        EntryCase{DividerMode::R2Given, {true, "R2:", true, true, true, true, false}},
-        EntryCase{DividerMode::R1Decade, {true, "R1:", false, std::nullopt, false, false, true}},
-        EntryCase{DividerMode::R2Decade, {true, "R2:", false, std::nullopt, false, false, true}}));
+        EntryCase{"R1Given", DividerMode::R1Given, {true, "R1:", true, true, true, true, false}},
+        EntryCase{"R2Given", DividerMode::R2Given, {true, "R2:", true, true, true, true, false}},
+        EntryCase{"R1Decade",
+                  DividerMode::R1Decade,
+                  {true, "R1:", false, std::nullopt, false, false, true}},
+        EntryCase{"R2Decade",
+                  DividerMode::R2Decade,
+                  {true, "R2:", false, std::nullopt, false, false, true}}),
+    CaseName<EntryCase>);
 
 }  // namespace

@@ -2,60 +2,109 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
-struct Example {
+// Worked examples: the text of each value.
+struct ValueText {
     double value;
     const char* text;
 };
 
-TEST(FormatResistance, WorkedExamples) {
-    const Example examples[] = {
-        {0, " 0R00"},          {0.47, " 0R47"},      {4.7, " 4R70"},       {5.9996, " 6R00"},
-        {47, " 47R0"},         {123.456, " 124R"},   {470, " 470R"},       {999.4, " 999R"},
-        {999.45, " 1000R"},    {999.9999, " 1000R"}, {1000, " 1k00"},      {4700, " 4k70"},
-        {4744.9, " 4k75"},     {9999.4, " 10k00"},   {10000, " 10k0"},     {12345, " 12k4"},
-        {99950, " 100k0"},     {470000, " 470k"},    {999999.4, " 1000k"}, {1500000, " 1M50"},
-        {100000000, " 100M"},  {100000001, "Inf"},   {-0.47, "-0R47"},     {-1500, "-1k50"},
-        {-200000000, "-200M"}, {-1e9, "-1000M"},     {-0.0, " 0R00"},
-    };
-    for (const auto& e : examples) EXPECT_EQ(FormatResistance(e.value), e.text) << e.value;
+const ValueText ResistanceExamples[] = {
+    {0, " 0R00"},          {0.47, " 0R47"},      {4.7, " 4R70"},       {5.9996, " 6R00"},
+    {47, " 47R0"},         {123.456, " 124R"},   {470, " 470R"},       {999.4, " 999R"},
+    {999.45, " 1000R"},    {999.9999, " 1000R"}, {1000, " 1k00"},      {4700, " 4k70"},
+    {4744.9, " 4k75"},     {9999.4, " 10k00"},   {10000, " 10k0"},     {12345, " 12k4"},
+    {99950, " 100k0"},     {470000, " 470k"},    {999999.4, " 1000k"}, {1500000, " 1M50"},
+    {100000000, " 100M"},  {100000001, "Inf"},   {-0.47, "-0R47"},     {-1500, "-1k50"},
+    {-200000000, "-200M"}, {-1e9, "-1000M"},     {-0.0, " 0R00"},
+};
+
+const ValueText CurrentExamples[] = {
+    {0, " 0n00"},
+    {1e-10, " 0n10"},
+    {4.7e-9, " 4n70"},
+    {4.7e-7, " 470n"},
+    {4.7e-6, " 4u70"},
+    {1.234e-5, " 12u3"},
+    {0.0999, " 99m9"},
+    {1.5, " 1A50"},
+    {999.9, " 1000A"},
+    {1000, " 1000A"},
+    {1000.1, "Inf"},
+    {-0.0015, "-1m50"},
+    // An exact rounding tie: extended precision gives 0n30 where double precision gives 0n31.
+    {3.045e-10, " 0n30"},
+};
+
+const ValueText VoltageExamples[] = {
+    {0, " 0u00"},      {4.9e-7, " 0u00"},     {5e-7, " 1u00"},   {5.25e-6, " 5u00"},
+    {4.7e-5, " 47u0"}, {0.0009995, " 1000u"}, {0.0015, " 1m50"}, {0.0475, " 47m5"},
+    {0.47, " 470m"},   {4.7, " 4V70"},        {12, " 12V0"},     {1000, " 1000V"},
+    {1000.5, "Inf"},   {-0.25, "-250m"},      {-5e-6, "-5u00"},  {-2562.14, "-2562V"},
+};
+
+struct Example {
+    std::string (*format)(double);
+    ValueText expected;
+};
+
+std::vector<Example> Examples(std::string (*format)(double), std::span<const ValueText> rows) {
+    std::vector<Example> examples;
+    for (const ValueText& row : rows) examples.push_back({format, row});
+    return examples;
 }
 
-TEST(FormatCurrent, WorkedExamples) {
-    const Example examples[] = {
-        {0, " 0n00"},
-        {1e-10, " 0n10"},
-        {4.7e-9, " 4n70"},
-        {4.7e-7, " 470n"},
-        {4.7e-6, " 4u70"},
-        {1.234e-5, " 12u3"},
-        {0.0999, " 99m9"},
-        {1.5, " 1A50"},
-        {999.9, " 1000A"},
-        {1000, " 1000A"},
-        {1000.1, "Inf"},
-        {-0.0015, "-1m50"},
-        // An exact rounding tie: extended precision gives 0n30 where double precision gives 0n31.
-        {3.045e-10, " 0n30"},
-    };
-    for (const auto& e : examples) EXPECT_EQ(FormatCurrent(e.value), e.text) << e.value;
+// The shortest text that reads back as `value`.
+std::string Shortest(double value) {
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
 }
 
-TEST(FormatVoltage, WorkedExamples) {
-    const Example examples[] = {
-        {0, " 0u00"},      {4.9e-7, " 0u00"},     {5e-7, " 1u00"},   {5.25e-6, " 5u00"},
-        {4.7e-5, " 47u0"}, {0.0009995, " 1000u"}, {0.0015, " 1m50"}, {0.0475, " 47m5"},
-        {0.47, " 470m"},   {4.7, " 4V70"},        {12, " 12V0"},     {1000, " 1000V"},
-        {1000.5, "Inf"},   {-0.25, "-250m"},      {-5e-6, "-5u00"},  {-2562.14, "-2562V"},
-    };
-    for (const auto& e : examples) EXPECT_EQ(FormatVoltage(e.value), e.text) << e.value;
+void PrintTo(const Example& example, std::ostream* out) {
+    *out << Shortest(example.expected.value);
 }
+
+// A row's name: its value with "-" written "Minus", "." written "_" and the "+" of an exponent
+// left out (-0.47 is Minus0_47, 1e-10 is 1eMinus10).
+std::string ValueName(const testing::TestParamInfo<Example>& row) {
+    std::string name;
+    for (const char c : Shortest(row.param.expected.value)) {
+        if (c == '-') {
+            name += "Minus";
+        } else if (c == '.') {
+            name += '_';
+        } else if (c != '+') {
+            name += c;
+        }
+    }
+    return name;
+}
+
+class WorkedExample : public testing::TestWithParam<Example> {};
+
+TEST_P(WorkedExample, ShowsItsText) {
+    const Example& example = GetParam();
+    EXPECT_EQ(example.format(example.expected.value), example.expected.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatResistance, WorkedExample,
+                         testing::ValuesIn(Examples(FormatResistance, ResistanceExamples)),
+                         ValueName);
+INSTANTIATE_TEST_SUITE_P(FormatCurrent, WorkedExample,
+                         testing::ValuesIn(Examples(FormatCurrent, CurrentExamples)), ValueName);
+INSTANTIATE_TEST_SUITE_P(FormatVoltage, WorkedExample,
+                         testing::ValuesIn(Examples(FormatVoltage, VoltageExamples)), ValueName);
 
 TEST(Notation, ValuesOutsideTheFiniteRangeGetShortTexts) {
     constexpr double infinity = std::numeric_limits<double>::infinity();

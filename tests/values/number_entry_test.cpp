@@ -2,90 +2,103 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <tuple>
+
+#include "case_name.h"
 
 namespace {
 
-TEST(NormalizeDecimalSeparator, ReplacesEveryPointAndCommaAndNothingElse) {
-    struct Case {
-        const char* text;
-        char separator;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"4.7", ',', "4,7"},         {"4,7", ',', "4,7"}, {"4,7", '.', "4.7"},
-        {"1.000,5", ',', "1,000,5"}, {"", ',', ""},       {"a.b,c é", '.', "a.b.c é"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(NormalizeDecimalSeparator(c.text, c.separator), c.expected) << c.text;
+struct NormalizeCase {
+    const char* name;
+    std::string text;
+    char separator;
+    std::string expected;
+};
 
-    const std::string longText(700, '.');
-    EXPECT_EQ(NormalizeDecimalSeparator(longText, ','), std::string(700, ','))
-        << "the whole length is repaired";
+const NormalizeCase NormalizeCases[] = {
+    {"PointOnACommaSystem", "4.7", ',', "4,7"},
+    {"CommaOnACommaSystem", "4,7", ',', "4,7"},
+    {"CommaOnAPointSystem", "4,7", '.', "4.7"},
+    {"EveryPointAndComma", "1.000,5", ',', "1,000,5"},
+    {"Empty", "", ',', ""},
+    {"NothingElse", "a.b,c é", '.', "a.b.c é"},
+    {"TheWholeLengthOfALongText", std::string(700, '.'), ',', std::string(700, ',')},
+};
+
+class Replaces : public testing::TestWithParam<NormalizeCase> {};
+
+TEST_P(Replaces, EveryPointAndCommaAndNothingElse) {
+    const NormalizeCase& c = GetParam();
+    EXPECT_EQ(NormalizeDecimalSeparator(c.text, c.separator), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(NormalizeDecimalSeparator, Replaces, testing::ValuesIn(NormalizeCases),
+                         CaseName<NormalizeCase>);
 
 // Each case reads the same with either separator: "_" in the text stands for it.
 struct ParseCase {
     const char* name;
-    const char* text;
+    std::string text;
     std::optional<double> expected;
 };
 
-class ParseNumberWithEitherSeparator : public testing::TestWithParam<char> {
-  protected:
-    std::string WithSeparator(const char* text) const {
-        std::string result(text);
-        for (char& c : result) {
-            if (c == '_') c = GetParam();
-        }
-        return result;
-    }
+const ParseCase ParseCases[] = {
+    {"Integer", "47", 47},
+    {"Decimal", "4_7", 4.7},
+    {"DigitsMissingBeforeTheSeparator", "_5", 0.5},
+    {"DigitsMissingAfterTheSeparator", "5_", 5},
+    {"LoneSeparatorIsZero", "_", 0},
+    {"MinusSign", "-4_7", -4.7},
+    {"PlusSign", "+2", 2},
+    {"Exponent", "1e3", 1000},
+    {"CapitalExponentWithSign", "2_5E-3", 0.0025},
+    {"ExponentAfterALoneSeparator", "_e5", 0},
+    {"SpacesAround", "  12_5  ", 12.5},
+    {"UnderflowReadsAsZero", "1e-400", 0},
+    {"Empty", "", std::nullopt},
+    {"OnlyBlanks", "   ", std::nullopt},
+    {"SignAlone", "-", std::nullopt},
+    {"TwoSeparators", "1_000_5", std::nullopt},
+    {"TwoSigns", "--5", std::nullopt},
+    {"SpaceAfterTheSign", "- 5", std::nullopt},
+    {"ExponentWithoutDigits", "1e", std::nullopt},
+    {"ExponentWithoutMantissa", "e5", std::nullopt},
+    {"Letters", "abc", std::nullopt},
+    {"UnitLetter", "4k7", std::nullopt},
+    {"TabIsNotASpace", "\t5", std::nullopt},
+    {"OverflowIsAFault", "1e400", std::nullopt},
+    {"OverflowOfALongMantissa", "1" + std::string(400, '0'), std::nullopt},
+    {"InfinityIsNotANumber", "inf", std::nullopt},
+    {"NanIsNotANumber", "nan", std::nullopt},
+    {"HexadecimalIsNotAccepted", "0x10", std::nullopt},
+    {"NonAscii", "\xE2\x88\x9E", std::nullopt},
 };
 
+// A case of the grammar with one of the two separators.
+using ParseRow = std::tuple<ParseCase, char>;
+
+class ParseNumberWithEitherSeparator : public testing::TestWithParam<ParseRow> {};
+
 TEST_P(ParseNumberWithEitherSeparator, FollowsTheGrammar) {
-    // Named, so that the case table's pointer into it stays valid through the loop.
-    const std::string longMantissa = "1" + std::string(400, '0');
-    const ParseCase cases[] = {
-        {"integer", "47", 47},
-        {"decimal", "4_7", 4.7},
-        {"digits missing before the separator", "_5", 0.5},
-        {"digits missing after the separator", "5_", 5},
-        {"a lone separator is zero", "_", 0},
-        {"signs", "-4_7", -4.7},
-        {"plus sign", "+2", 2},
-        {"exponent", "1e3", 1000},
-        {"capital exponent with sign", "2_5E-3", 0.0025},
-        {"exponent after a lone separator", "_e5", 0},
-        {"spaces around", "  12_5  ", 12.5},
-        {"underflow reads as zero", "1e-400", 0},
-        {"empty", "", std::nullopt},
-        {"only blanks", "   ", std::nullopt},
-        {"sign alone", "-", std::nullopt},
-        {"two separators", "1_000_5", std::nullopt},
-        {"two signs", "--5", std::nullopt},
-        {"space after the sign", "- 5", std::nullopt},
-        {"exponent without digits", "1e", std::nullopt},
-        {"exponent without mantissa", "e5", std::nullopt},
-        {"letters", "abc", std::nullopt},
-        {"unit letter", "4k7", std::nullopt},
-        {"tab is not a space", "\t5", std::nullopt},
-        {"overflow is a fault", "1e400", std::nullopt},
-        {"overflow of a long mantissa", longMantissa.c_str(), std::nullopt},
-        {"infinity is not a number", "inf", std::nullopt},
-        {"nan is not a number", "nan", std::nullopt},
-        {"hexadecimal is not accepted", "0x10", std::nullopt},
-        {"non-ASCII", "\xE2\x88\x9E", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        const std::string text = WithSeparator(c.text);
-        EXPECT_EQ(ParseNumber(text, GetParam()), c.expected) << c.name << ": \"" << text << '"';
-    }
+    const auto& [c, separator] = GetParam();
+    std::string text = c.text;
+    std::replace(text.begin(), text.end(), '_', separator);
+    EXPECT_EQ(ParseNumber(text, separator), c.expected) << '"' << text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(CommaAndPoint, ParseNumberWithEitherSeparator, testing::Values(',', '.'));
+std::string ParseRowName(const testing::TestParamInfo<ParseRow>& row) {
+    const auto& [c, separator] = row.param;
+    return std::string(c.name) + (separator == ',' ? "_Comma" : "_Point");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommaAndPoint, ParseNumberWithEitherSeparator,
+                         testing::Combine(testing::ValuesIn(ParseCases), testing::Values(',', '.')),
+                         ParseRowName);
 
 TEST(ParseNumber, TheOtherSeparatorIsNotADecimalMark) {
     EXPECT_EQ(ParseNumber("4.7", ','), std::nullopt);
