@@ -18,6 +18,7 @@
 #include "combination_grid.h"
 #include "divider_calc_update.h"
 #include "divider_grid.h"
+#include "fonts.h"
 #include "tolerance_tab.h"
 
 namespace {
@@ -28,54 +29,7 @@ constexpr char WebHost[] = "ohmira.example.org";
 
 constexpr QSize ClientSize{726, 452};
 
-struct FontStyle {
-    const char* face;
-    int pixels;
-    bool bold = false;
-    bool underline = false;
-};
-
-constexpr FontStyle Arial11{"Arial", 11};
-constexpr FontStyle Arial13{"Arial", 13};
-constexpr FontStyle Arial13Bold{"Arial", 13, true};
-constexpr FontStyle Arial16{"Arial", 16};
-constexpr FontStyle Arial16Bold{"Arial", 16, true};
-constexpr FontStyle SansSerif16{"MS Sans Serif", 16};
-constexpr FontStyle SansSerif16Bold{"MS Sans Serif", 16, true};
-constexpr FontStyle LinkFont{"Arial", 13, true, true};
-// At 11 px, Liberation Sans draws the accent of "í" onto its stem, so that "Rozdíl" reads as
-// "Rozdil"; this face keeps accents apart and is no wider (fonts-dejavu-extra).
-constexpr FontStyle GridHeaderFont{"DejaVu Sans Condensed", 11};
 constexpr FontStyle NoFont{nullptr, 0};
-
-// Installed fonts (fonts-liberation2) that stand in for the Windows fonts the window was laid out
-// with, chosen for the same text widths. Without them, fontconfig would fill in a wider font for
-// "MS Sans Serif" than for "Arial", and equal labels would look different.
-struct StandIn {
-    const char* face;
-    const char* standIn;
-};
-constexpr StandIn StandIns[] = {
-    {"Arial", "Liberation Sans"},
-    {"MS Sans Serif", "Liberation Sans"},
-};
-
-// The faces to try in turn: the named one, if installed, then its stand-in.
-QStringList FacesFor(const char* face) {
-    QStringList faces{QString::fromLatin1(face)};
-    for (const StandIn& row : StandIns) {
-        if (std::string_view(row.face) == face) faces.append(QString::fromLatin1(row.standIn));
-    }
-    return faces;
-}
-
-QFont MakeFont(const FontStyle& style) {
-    QFont font(FacesFor(style.face));
-    font.setPixelSize(style.pixels);
-    font.setBold(style.bold);
-    font.setUnderline(style.underline);
-    return font;
-}
 
 // A control member of the window with its name.
 template <typename Control>

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "divider_calc_update.h"
+#include "fonts.h"
 #include "handler_errors.h"
 #include "main_window.h"
 #include "number_entry.h"
@@ -18,25 +19,12 @@
 
 namespace {
 
-struct FontStyle {
-    const char* face;
-    int pixels;
-    bool bold = false;
-};
-
-// The fonts of the other tabs: captions, fields and lists, results.
-constexpr FontStyle CaptionFont{"Arial", 16};
-constexpr FontStyle FieldFont{"Arial", 11};
-constexpr FontStyle ResultFont{"Arial", 16, true};
-constexpr FontStyle MessageFont{"Arial", 13, true};
-constexpr FontStyle ChartFont{"Arial", 11};
-
-QFont MakeFont(const FontStyle& style) {
-    QFont font(style.face);
-    font.setPixelSize(style.pixels);
-    font.setBold(style.bold);
-    return font;
-}
+// The fonts of the other tabs: captions, fields and lists, results; and the chart's.
+constexpr FontStyle CaptionFont = Arial16;
+constexpr FontStyle FieldFont = Arial11;
+constexpr FontStyle ResultFont = Arial16Bold;
+constexpr FontStyle MessageFont = Arial13Bold;
+constexpr FontStyle ChartFont = Arial11;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -181,6 +169,7 @@ void ToleranceTab::CreateControls() {
     SGTolerance = new StringGrid(this);
     SGTolerance->setObjectName("SGTolerance");
     SGTolerance->setFont(MakeFont(FieldFont));
+    SGTolerance->SetHeaderFont(MakeFont(GridHeaderFont));
     SGTolerance->setGeometry(GridPlace);
     SGTolerance->SetDefaultSizes(GridColumnWidths[0], GridRowHeight);
     SGTolerance->SetColumnCount(static_cast<int>(ToleranceGridHeaders.size()));
