@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QChart>
 #include <QLabel>
 #include <QWidget>
 #include <vector>
