@@ -18,12 +18,19 @@
 #include "combination_grid.h"
 #include "divider_calc_update.h"
 #include "divider_grid.h"
+#include "fonts.h"
 #include "network_tab.h"
-#include "window_look.h"
+#include "tolerance_tab.h"
 
 namespace {
 
+// The program's web address, opened by the link labels, and the host name they show.
+constexpr char WebAddress[] = "https://ohmira.example.org/";
+constexpr char WebHost[] = "ohmira.example.org";
+
 constexpr QSize ClientSize{726, 452};
+
+constexpr FontStyle NoFont{nullptr, 0};
 
 // A control member of the window with its name.
 template <typename Control>
@@ -145,7 +152,8 @@ QWidget* CreatePage(TForm1& window) {
 
 // The tabs after "Odporové řady", in the window's order.
 const std::vector<OwnPageRow> OwnPages{
-    {"Sítě", &CreatePage<NetworkTab>},
+    {"Sítě", CreatePage<NetworkTab>},
+    {"Tolerance", CreatePage<ToleranceTab>},
 };
 
 struct GridRow {

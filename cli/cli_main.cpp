@@ -9,6 +9,7 @@
 #include "format_command.h"
 #include "network_command.h"
 #include "series_command.h"
+#include "tolerance_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Ohmira: standard resistor values from the terminal", "ohmira-cli"};
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     AddCombineCommand(app, context);
     AddDividerCommand(app, context);
     AddNetworkCommand(app, context);
+    AddToleranceCommand(app, context);
 
     TakeExactlyTheExpectedValues(app);
     const std::vector<std::string> arguments = WithEmptyValuesSplit(argc, argv);

@@ -48,10 +48,6 @@ DividerRequest Convert(const DividerFieldTexts& texts, const DividerChoices& cho
     return request;
 }
 
-std::string FaultMessage(const ArithmeticError& fault) {
-    return std::string("Pro zadané hodnoty nelze dělič spočítat. ") + fault.what() + ".";
-}
-
 ExactFinding FindingOf(const std::optional<double>& exact) {
     if (!exact) return ExactFinding::NotFound;
     return *exact > 0 ? ExactFinding::Positive : ExactFinding::NotPositive;
@@ -86,7 +82,7 @@ Outcome<TextGrid> Design(const DividerRequest& request, int series, DividerTabSt
         state.shownDesigns = ShownDesigns(request, series, state.DividerResults);
         return grid;
     } catch (const ArithmeticError& fault) {
-        return Message{FaultMessage(fault)};
+        return Message{DividerFaultMessage(fault)};
     }
 }
 
@@ -110,7 +106,7 @@ DividerReading ReadDividerInputs(const DividerFieldTexts& typed, const DividerCh
     } catch (const NotANumber&) {
         reading.outcome = Message{std::string(DividerNotANumberMessage)};
     } catch (const ArithmeticError& fault) {
-        reading.outcome = Message{FaultMessage(fault)};
+        reading.outcome = Message{DividerFaultMessage(fault)};
     }
     return reading;
 }
@@ -123,6 +119,10 @@ Outcome<TextGrid> RunDividerDesign(const DividerFieldTexts& typed, const Divider
     return Then(std::move(reading.outcome), [&](const DividerRequest& request) {
         return Design(request, choices.series, state, steps);
     });
+}
+
+std::string DividerFaultMessage(const ArithmeticError& fault) {
+    return std::string("Pro zadané hodnoty nelze dělič spočítat. ") + fault.what() + ".";
 }
 
 std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactResistance) {

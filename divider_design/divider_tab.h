@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "divider_design.h"
+#include "floating_point.h"
 #include "outcome.h"
 #include "progress.h"
 #include "text_grid.h"
@@ -38,6 +39,10 @@ struct DividerChoices {
 DividerMode DividerModeOf(int itemIndex);
 
 inline constexpr std::string_view DividerNotANumberMessage = "Zadané řetězece nejsou čísla";
+
+// The message when a floating-point fault stops a computation of the divider: "Pro zadané
+// hodnoty nelze dělič spočítat. " and the fault's text with a full stop.
+std::string DividerFaultMessage(const ArithmeticError& fault);
 
 using DividerReading = Reading<DividerFieldTexts, DividerRequest>;
 

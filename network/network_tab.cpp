@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "busy_search.h"
+#include "fonts.h"
 #include "handler_errors.h"
 #include "main_window.h"
 #include "network_grid.h"
 #include "network_run.h"
 #include "number_entry.h"
-#include "window_look.h"
 
 namespace {
 
@@ -96,10 +96,6 @@ void NetworkTab::CreateControls() {
         SGSite->SetColumnWidth(static_cast<int>(column), ColumnWidths[column]);
         SGSite->SetCell(static_cast<int>(column), 0, NetworkGridHeaders[column]);
     }
-    auto* link = Place<LinkLabel>(this, "Label46", {575, 384, 133, 16}, LinkFont);
-    link->setText(WebHost);
-    connect(link, &LinkLabel::Clicked, this,
-            [this] { RunHandler([this] { window_.Label5Click(); }); });
 
     QWidget* order[] = {ESiteHodnota,  CBSiteNasobitel, CBSiteSoucastek, ESiteVyloucit,
                         BtnSiteHledej, CBSiteRada,      SGSite};

@@ -5,3 +5,7 @@
 // printf's "%W.Df" without the locale: a full stop as the decimal mark on every system.
 // `width` is a minimum; the text is padded on the left with spaces and never cut.
 std::string FormatFixed(double value, int decimals, int width = 0);
+
+// printf's "%.Ng" without the locale: `digits` significant digits, trailing zeros dropped, an
+// exponent only for very large or small values, and a full stop as the decimal mark.
+std::string FormatSignificant(double value, int digits);

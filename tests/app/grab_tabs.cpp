@@ -1,6 +1,6 @@
-// Writes tab-1.png .. tab-5.png of the window into the folder given as the first argument
-// (default: the current folder): in its start-up state, or with "--example" after an example
-// entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open.
+// Writes tab-1.png, tab-2.png, ... of the window, one per tab, into the folder given as the
+// first argument (default: the current folder): in its start-up state, or with "--example" after
+// an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open.
 #include <QAbstractItemView>
 #include <QDir>
 #include <QPainter>
@@ -19,6 +19,12 @@ void EnterExample(TForm1& form) {
     form.BtnNajdiKombinaci->click();
     form.EDelicUIN->SetText("12");
     form.EDelicUOUT->SetText("5");
+    // "Tolerance" takes the best design for a 100 uA load over; "Dělič Návrh" then shows the
+    // unloaded divider.
+    form.EDelicIOUT->SetText("100");
+    form.BtnDelicVypocti->click();
+    form.SGDelicDesignAction(0, 1);
+    form.EDelicIOUT->SetText("0");
     form.BtnDelicVypocti->click();
     for (const DividerCalculatorControls& group : form.DividerCalculators()) {
         group.voltage->SetText("10");

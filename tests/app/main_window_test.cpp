@@ -90,14 +90,14 @@ void MainWindowTest::windowIsFixedSizeWithoutMaximiseAndCentred() {
 void MainWindowTest::tabsInOrderWithKombinaceActive() {
     FormFixture fixture;
     TForm1& form = fixture.form;
-    const QStringList captions{"Kombinace", "Dělič Návrh", "Dělič výpočet", "Odporové řady",
-                               "Sítě"};
-    const QList<QWidget*> pages{form.TSKombinace, form.TSDelic, form.TSDelic2, form.TabSheet1,
-                                form.findChild<NetworkTab*>()};
-    QCOMPARE(form.PageControl1->count(), 5);
-    for (int tab = 0; tab < 5; ++tab) {
+    const QStringList captions{"Kombinace",     "Dělič Návrh", "Dělič výpočet",
+                               "Odporové řady", "Sítě",        "Tolerance"};
+    // The tabs after these four are widgets of their own folders.
+    const QList<QWidget*> pages{form.TSKombinace, form.TSDelic, form.TSDelic2, form.TabSheet1};
+    QCOMPARE(form.PageControl1->count(), captions.size());
+    for (int tab = 0; tab < captions.size(); ++tab) {
         QCOMPARE(form.PageControl1->tabText(tab), captions[tab]);
-        QCOMPARE(form.PageControl1->widget(tab), pages[tab]);
+        if (tab < pages.size()) QCOMPARE(form.PageControl1->widget(tab), pages[tab]);
     }
     QCOMPARE(form.PageControl1->currentWidget(), form.TSKombinace);
 }

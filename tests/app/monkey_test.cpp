@@ -3,8 +3,8 @@
 // can work with: enabled, no search text left in a status label, every grid at least a header
 // and a row with no "inf" or "nan" and no half-written row, every calculator showing a result
 // or its "Undefined" texts, and only the program's own messages shown. Where an action changed
-// a result grid, and for every calculator, what the window shows must also be what the plain
-// computation makes of the fields the window shows now.
+// a result grid or the tolerance tab, and for every calculator, what the window shows must also
+// be what the plain computation makes of the fields the window shows now.
 //
 // A run is reproducible: it prints its seed, OHMIRA_MONKEY_SEED repeats it and
 // OHMIRA_MONKEY_ACTIONS sets its length.
@@ -21,6 +21,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -38,6 +39,8 @@
 #include "number_entry.h"
 #include "own_values.h"
 #include "shown_text.h"
+#include "tolerance_tab.h"
+#include "tolerance_update.h"
 
 namespace {
 
@@ -248,6 +251,42 @@ bool NetworkGridMatchesFields(const TForm1& form) {
     return grid && *grid == GridTexts(*tab.SGSite);
 }
 
+// What the tolerance tab holds and shows, to tell whether an action changed it.
+struct ToleranceShown {
+    ToleranceTexts texts;
+    ToleranceChoices choices;
+    ToleranceView view;
+
+    explicit ToleranceShown(const ToleranceTab& tab)
+        : texts{tab.EUin->Text(),       tab.EUinTolerance->Text(),
+                tab.ER1->Text(),        tab.ER1Tolerance->Text(),
+                tab.ER2->Text(),        tab.ER2Tolerance->Text(),
+                tab.EIout->Text(),      tab.EIoutTolerance->Text(),
+                tab.EWindowLow->Text(), tab.EWindowHigh->Text()},
+          choices{tab.CBR1Unit->ItemIndex(), tab.CBR2Unit->ItemIndex(), tab.CBIoutUnit->ItemIndex(),
+                  tab.CBDistribution->ItemIndex()},
+          view{GridTexts(*tab.SGTolerance),
+               tab.LblShare->Text().empty() ? std::nullopt : std::optional(tab.LblShare->Text()),
+               tab.LblMessage->text().toStdString()} {}
+
+    bool operator==(const ToleranceShown& other) const {
+        return texts == other.texts && choices.r1Unit == other.choices.r1Unit &&
+               choices.r2Unit == other.choices.r2Unit &&
+               choices.ioutUnit == other.choices.ioutUnit &&
+               choices.distribution == other.choices.distribution && view.grid == other.view.grid &&
+               view.windowShare == other.view.windowShare && view.message == other.view.message;
+    }
+};
+
+// Whether the tolerance tab shows what the update of its present fields and lists shows.
+bool ToleranceTabMatchesFields(const ToleranceShown& shown) {
+    static std::vector<double> samples;
+    const ToleranceView plain = ToleranceViewOf(
+        UpdateTolerances(shown.texts, shown.choices, SystemDecimalSeparator(), {}, samples));
+    return plain.grid == shown.view.grid && plain.windowShare == shown.view.windowShare &&
+           plain.message == shown.view.message;
+}
+
 }  // namespace
 
 class MonkeyTest : public QObject {
@@ -263,6 +302,7 @@ class MonkeyTest : public QObject {
     void ChooseOwnValueFiles(QTemporaryDir& folder);
     QString CheckWindow();
     QString CheckSearchResults(const ResultGrids& before);
+    QString CheckTolerance(const ToleranceShown& before);
 
     template <typename Control>
     std::vector<Control*> Reachable() const {
@@ -280,6 +320,7 @@ class MonkeyTest : public QObject {
     }
 
     TForm1* form_ = nullptr;
+    ToleranceTab* tolerance_ = nullptr;
     FormFixture* fixture_ = nullptr;
     std::mt19937 random_;
     std::vector<QString> hostileTexts_ = HostileTexts();
@@ -299,11 +340,18 @@ void MonkeyTest::randomUseKeepsTheWindowUsable() {
     form_ = &fixture.form;
     QTemporaryDir folder;
     ChooseOwnValueFiles(folder);
+    tolerance_ = form_->findChild<ToleranceTab*>();
+    QVERIFY(tolerance_ != nullptr);
+    // A divider that reads, so that the tolerance tab's lists and tolerances act on numbers.
+    for (EditField* field : {tolerance_->EUin, tolerance_->ER1, tolerance_->ER2})
+        field->SetText("10");
     for (unsigned long action = 0; action < actions; ++action) {
         const ResultGrids before(*form_);
+        const ToleranceShown toleranceBefore(*tolerance_);
         Act();
         QString fault = CheckWindow();
         if (fault.isEmpty()) fault = CheckSearchResults(before);
+        if (fault.isEmpty()) fault = CheckTolerance(toleranceBefore);
         if (!fault.isEmpty()) {
             QStringList recent(lastActions_.begin(), lastActions_.end());
             const QString report = QString("after action %1 of seed %2: %3\nlast actions:\n  %4")
@@ -430,8 +478,8 @@ QString MonkeyTest::CheckWindow() {
                 return QString("%1 shows a half-written row %2").arg(grid->objectName()).arg(row);
         }
     }
-    for (const StringGrid* grid :
-         {form_->SGSeriove, form_->SGParalelni, form_->SGDelic, form_->SGRady, network.SGSite}) {
+    for (const StringGrid* grid : {form_->SGSeriove, form_->SGParalelni, form_->SGDelic,
+                                   form_->SGRady, network.SGSite, tolerance_->SGTolerance}) {
         for (int row = 0; row < grid->RowCount(); ++row) {
             for (int column = 0; column < grid->ColumnCount(); ++column) {
                 const std::string cell = grid->Cell(column, row);
@@ -475,6 +523,18 @@ QString MonkeyTest::CheckSearchResults(const ResultGrids& before) {
     if (after.network != before.network && !NetworkGridMatchesFields(*form_)) {
         return "SGSite does not show the search of the present fields";
     }
+    return {};
+}
+
+// The tolerance tab, where an action changed its fields, lists or texts, shows the update of
+// what its fields and lists hold now.
+QString MonkeyTest::CheckTolerance(const ToleranceShown& before) {
+    const ToleranceShown after(*tolerance_);
+    if (after == before) return {};
+    if (after.view.windowShare && ShowsNonFiniteNumber(*after.view.windowShare))
+        return "the tolerance tab shows " + QString::fromStdString(*after.view.windowShare);
+    if (!ToleranceTabMatchesFields(after))
+        return "the tolerance tab does not show the update of its present fields";
     return {};
 }
 

@@ -39,6 +39,10 @@ same 0 calc 1 --voltage= --r1 10 k --r2 10 k --current 100 u \
     == calc 1 --voltage '' --r1 10 k --r2 10 k --current 100 u
 same 0 calc 2 --voltage 10 --r1= k --r2 10 k --current= u \
     == calc 2 --voltage 10 --r1 '' k --r2 10 k --current '' u
+same 0 tolerance --uin= --r1 1 k --r2 1 k == tolerance --uin '' --r1 1 k --r2 1 k
+same 0 tolerance --uin=12 --r1= k --r2 1 k --window= 5 \
+    == tolerance --uin 12 --r1 '' k --r2 1 k --window '' 5
+same 0 tolerance --uin=12 --r1 1 k --r2 1 k --r2-tol= == tolerance --uin 12 --r1 1 k --r2 1 k --r2-tol ''
 same 2 --decimal-separator= format resistance 1 == --decimal-separator '' format resistance 1
 
 # After "--" every argument is a value, also after an option with several values.

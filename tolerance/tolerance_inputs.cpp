@@ -1,0 +1,159 @@
+#include "tolerance_inputs.h"
+
+#include <cmath>
+#include <string>
+
+#include "divider_calc.h"
+#include "divider_calc_update.h"
+#include "fixed_format.h"
+#include "number_entry.h"
+
+namespace {
+
+constexpr double PercentPerFraction = 100;
+
+ToleranceTexts Repaired(const ToleranceTexts& typed, char separator) {
+    const auto repair = [separator](const std::string& text) {
+        return NormalizeDecimalSeparator(text, separator);
+    };
+    return {repair(typed.uin),       repair(typed.uinTolerance),
+            repair(typed.r1),        repair(typed.r1Tolerance),
+            repair(typed.r2),        repair(typed.r2Tolerance),
+            repair(typed.iout),      repair(typed.ioutTolerance),
+            repair(typed.windowLow), repair(typed.windowHigh)};
+}
+
+// The typed number times its unit's factor; a product beyond the double range does not read,
+// as on the divider calculators.
+std::optional<double> ReadScaled(std::string_view text, double factor, char separator) {
+    const auto number = ParseNumber(text, separator);
+    if (!number) return std::nullopt;
+    const double scaled = *number * factor;
+    if (!std::isfinite(scaled)) return std::nullopt;
+    return scaled;
+}
+
+// The values of the required fields as typed: volts, ohms, amperes, tolerances in percent.
+struct TypedValues {
+    double uin, uinPercent, r1, r1Percent, r2, r2Percent, iout, ioutPercent;
+};
+
+std::optional<TypedValues> ReadRequired(const ToleranceTexts& texts,
+                                        const ToleranceChoices& choices, char separator) {
+    const auto number = [separator](const std::string& text) {
+        return ParseNumber(text, separator);
+    };
+    const auto uin = number(texts.uin), uinPercent = number(texts.uinTolerance);
+    const auto r1 =
+        ReadScaled(texts.r1, UnitMultiplier(ResistanceUnitBase, choices.r1Unit), separator);
+    const auto r2 =
+        ReadScaled(texts.r2, UnitMultiplier(ResistanceUnitBase, choices.r2Unit), separator);
+    const auto iout =
+        ReadScaled(texts.iout, UnitMultiplier(CurrentUnitBase, choices.ioutUnit), separator);
+    const auto r1Percent = number(texts.r1Tolerance), r2Percent = number(texts.r2Tolerance),
+               ioutPercent = number(texts.ioutTolerance);
+    if (!uin || !uinPercent || !r1 || !r1Percent || !r2 || !r2Percent || !iout || !ioutPercent)
+        return std::nullopt;
+    return TypedValues{*uin, *uinPercent, *r1, *r1Percent, *r2, *r2Percent, *iout, *ioutPercent};
+}
+
+UoutWindow ReadWindow(const ToleranceTexts& texts, char separator) {
+    if (texts.windowLow.empty() && texts.windowHigh.empty()) return {};
+    const auto low = ParseNumber(texts.windowLow, separator);
+    const auto high = ParseNumber(texts.windowHigh, separator);
+    if (!low || !high) return {WindowState::Unread, 0, 0};
+    return {WindowState::Given, *low, *high};
+}
+
+bool ToleranceInRange(double percent) { return percent >= 0 && percent < PercentPerFraction; }
+
+std::string ToleranceMessage(std::string_view input) {
+    return "Tolerance " + std::string(input) + " musí být alespoň 0 % a méně než 100 %.";
+}
+
+std::string ResistanceMessage(std::string_view resistor) {
+    return "Odpor " + std::string(resistor) + " musí být větší než 0.";
+}
+
+// The first message in the order of the fields, if any.
+std::optional<std::string> Refusal(const TypedValues& values, const UoutWindow& window) {
+    if (!ToleranceInRange(values.uinPercent)) return ToleranceMessage("UIN");
+    if (!(values.r1 > 0)) return ResistanceMessage("R1");
+    if (!ToleranceInRange(values.r1Percent)) return ToleranceMessage("R1");
+    if (!(values.r2 > 0)) return ResistanceMessage("R2");
+    if (!ToleranceInRange(values.r2Percent)) return ToleranceMessage("R2");
+    if (!ToleranceInRange(values.ioutPercent)) return ToleranceMessage("IOUT");
+    if (window.state == WindowState::Given && window.low > window.high)
+        return "Okno UOUT: hodnota „od“ nesmí být větší než hodnota „do“.";
+    return std::nullopt;
+}
+
+Toleranced Input(double value, double percent) { return {value, percent / PercentPerFraction}; }
+
+// The list item in which `value` reads as at least 1 in the largest unit, the first item below
+// them all; zero keeps `present`.
+int UnitFor(double value, double base, std::size_t units, int present) {
+    if (value == 0) return present;
+    for (int unit = static_cast<int>(units) - 1; unit > 0; --unit) {
+        if (std::fabs(value) >= UnitMultiplier(base, unit)) return unit;
+    }
+    return 0;
+}
+
+std::string FieldText(double value, char separator) {
+    return NormalizeDecimalSeparator(FormatSignificant(value, 12), separator);
+}
+
+}  // namespace
+
+Distribution DistributionOf(int itemIndex) {
+    return itemIndex == 1 ? Distribution::Uniform : Distribution::Normal;
+}
+
+ToleranceReading ReadToleranceInputs(const ToleranceTexts& typed, const ToleranceChoices& choices,
+                                     char decimalSeparator) {
+    ToleranceReading reading{Repaired(typed, decimalSeparator), SilentEnd{}};
+    const ToleranceTexts& texts = *reading.repaired;
+    const auto values = ReadRequired(texts, choices, decimalSeparator);
+    if (!values) return reading;
+    const UoutWindow window = ReadWindow(texts, decimalSeparator);
+    if (auto refusal = Refusal(*values, window)) {
+        reading.outcome = Message{std::move(*refusal)};
+        return reading;
+    }
+    reading.outcome = ToleranceInputs{
+        {Input(values->uin, values->uinPercent), Input(values->r1, values->r1Percent),
+         Input(values->r2, values->r2Percent), Input(values->iout, values->ioutPercent)},
+        DistributionOf(choices.distribution),
+        window};
+    return reading;
+}
+
+std::optional<std::size_t> PresetOf(const ToleranceTexts& texts, char decimalSeparator) {
+    const auto r1 = ParseNumber(texts.r1Tolerance, decimalSeparator);
+    const auto r2 = ParseNumber(texts.r2Tolerance, decimalSeparator);
+    for (std::size_t preset = 0; preset < ResistorTolerancePresets.size(); ++preset) {
+        const auto percent = ParseNumber(ResistorTolerancePresets[preset].percent, '.');
+        if (r1 == percent && r2 == percent) return preset;
+    }
+    return std::nullopt;
+}
+
+void TakeOverDesign(const ShownDesign& design, char decimalSeparator, ToleranceTexts& texts,
+                    ToleranceChoices& choices) {
+    const TolerancePreset& preset =
+        ResistorTolerancePresets.at(static_cast<std::size_t>(design.series));
+    const auto resistance = [&](double ohms, std::string& text, int& unit) {
+        unit = UnitFor(ohms, ResistanceUnitBase, ResistanceUnitNames.size(), unit);
+        text = FieldText(ohms / UnitMultiplier(ResistanceUnitBase, unit), decimalSeparator);
+    };
+    resistance(design.r1, texts.r1, choices.r1Unit);
+    resistance(design.r2, texts.r2, choices.r2Unit);
+    choices.ioutUnit =
+        UnitFor(design.iout, CurrentUnitBase, CurrentUnitNames.size(), choices.ioutUnit);
+    texts.iout = FieldText(design.iout / UnitMultiplier(CurrentUnitBase, choices.ioutUnit),
+                           decimalSeparator);
+    texts.uin = FieldText(design.uin, decimalSeparator);
+    texts.r1Tolerance = NormalizeDecimalSeparator(preset.percent, decimalSeparator);
+    texts.r2Tolerance = texts.r1Tolerance;
+}

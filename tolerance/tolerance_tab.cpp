@@ -1,0 +1,336 @@
+#include "tolerance_tab.h"
+
+#include <QAreaSeries>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QSignalBlocker>
+#include <QValueAxis>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "divider_calc_update.h"
+#include "fonts.h"
+#include "handler_errors.h"
+#include "main_window.h"
+#include "number_entry.h"
+#include "tolerance_chart.h"
+
+namespace {
+
+// The fonts of the other tabs: captions, fields and lists, results; and the chart's.
+constexpr FontStyle CaptionFont = Arial16;
+constexpr FontStyle FieldFont = Arial11;
+constexpr FontStyle ResultFont = Arial16Bold;
+constexpr FontStyle MessageFont = Arial13Bold;
+constexpr FontStyle ChartFont = Arial11;
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct CaptionRow {
+    const char* text;
+    QPoint at;
+};
+
+// Captions as on the divider tabs: a caption at x 8, the value field after it with its unit or
+// unit list, then the tolerance in percent.
+// clang-format off
+const CaptionRow Captions[] = {
+    {"UIN:", {8, 4}},   {"V", {196, 6}},  {"±", {248, 6}},  {"%", {309, 6}},
+    {"R1:", {8, 28}},                     {"±", {248, 30}}, {"%", {309, 30}},
+    {"R2:", {8, 52}},                     {"±", {248, 54}}, {"%", {309, 54}},
+    {"IOUT:", {8, 76}},                   {"±", {248, 78}}, {"%", {309, 78}},
+    {"Řada:", {8, 104}},
+    {"Rozdělení:", {8, 128}},
+    {"UOUT od:", {8, 156}}, {"do:", {172, 156}}, {"V", {296, 158}},
+};
+// clang-format on
+
+using ControlMember = std::variant<EditField * ToleranceTab::*, DropDownList * ToleranceTab::*>;
+
+// One field or list, in keyboard order; a list's items follow it.
+struct ControlRow {
+    ControlMember member;
+    const char* name;
+    QRect place;
+    std::vector<std::string_view> items = {};
+};
+
+std::vector<std::string_view> PresetItems() {
+    std::vector<std::string_view> items;
+    for (const TolerancePreset& preset : ResistorTolerancePresets) items.push_back(preset.item);
+    return items;
+}
+
+template <std::size_t Count>
+std::vector<std::string_view> Items(const std::array<std::string_view, Count>& names) {
+    return {names.begin(), names.end()};
+}
+
+// clang-format off
+const ControlRow Controls[] = {
+    {&ToleranceTab::EUin,           "EUin",           {88, 4, 105, 22}},
+    {&ToleranceTab::EUinTolerance,  "EUinTolerance",  {262, 4, 44, 22}},
+    {&ToleranceTab::ER1,            "ER1",            {88, 28, 105, 22}},
+    {&ToleranceTab::CBR1Unit,       "CBR1Unit",       {198, 28, 45, 22}, Items(ResistanceUnitNames)},
+    {&ToleranceTab::ER1Tolerance,   "ER1Tolerance",   {262, 28, 44, 22}},
+    {&ToleranceTab::ER2,            "ER2",            {88, 52, 105, 22}},
+    {&ToleranceTab::CBR2Unit,       "CBR2Unit",       {198, 52, 45, 22}, Items(ResistanceUnitNames)},
+    {&ToleranceTab::ER2Tolerance,   "ER2Tolerance",   {262, 52, 44, 22}},
+    {&ToleranceTab::EIout,          "EIout",          {88, 76, 105, 22}},
+    {&ToleranceTab::CBIoutUnit,     "CBIoutUnit",     {198, 76, 45, 22}, Items(CurrentUnitNames)},
+    {&ToleranceTab::EIoutTolerance, "EIoutTolerance", {262, 76, 44, 22}},
+    {&ToleranceTab::CBPreset,       "CBPreset",       {88, 104, 105, 22}, PresetItems()},
+    {&ToleranceTab::CBDistribution, "CBDistribution", {88, 128, 105, 22}, Items(DistributionNames)},
+    {&ToleranceTab::EWindowLow,     "EWindowLow",     {88, 156, 80, 22}},
+    {&ToleranceTab::EWindowHigh,    "EWindowHigh",    {206, 156, 86, 22}},
+};
+// clang-format on
+
+constexpr QRect SharePlace{8, 184, 0, 19};
+constexpr QRect MessagePlace{8, 208, 312, 88};
+constexpr QRect ChartPlace{328, 0, 388, 298};
+constexpr QRect GridPlace{4, 302, 709, 100};
+constexpr int GridRowHeight = 24;
+constexpr std::array<int, 5> GridColumnWidths{185, 130, 130, 130, 130};
+
+// Writes a text without the change notification: the tab updates once, after all its writes.
+void WriteQuietly(EditField& field, std::string_view text) {
+    const QSignalBlocker quiet(field);
+    field.SetText(text);
+}
+
+void SelectQuietly(DropDownList& list, int index) {
+    const QSignalBlocker quiet(list);
+    list.SetItemIndex(index);
+}
+
+QList<QPointF> VerticalLine(double volts, double top) { return {{volts, 0}, {volts, top}}; }
+
+void SetAxis(QValueAxis& axis, const ChartAxis& shown) {
+    axis.setRange(shown.low, shown.high);
+    axis.setTickCount(shown.ticks);
+    axis.setLabelFormat(QString::fromStdString(shown.labelFormat));
+}
+
+}  // namespace
+
+ToleranceTab::ToleranceTab(TForm1& window) : window_(window) {
+    setObjectName("TSTolerance");
+    CreateControls();
+    CreateChart();
+    SetStartTexts();
+    BindEvents();
+    window_.AddDesignAction("Tolerance…", [this](const ShownDesign& design) { TakeOver(design); });
+    RunHandler([this] { Recalculate(); });
+}
+
+void ToleranceTab::CreateControls() {
+    for (const CaptionRow& row : Captions) {
+        auto* caption = new TextLabel(this);
+        caption->setFont(MakeFont(CaptionFont));
+        caption->setGeometry(QRect(row.at, QSize(0, 18)));
+        caption->SetText(row.text);
+    }
+    QWidget* previous = nullptr;
+    for (const ControlRow& row : Controls) {
+        std::visit(
+            [&](auto member) {
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                auto* control = new Control(this);
+                control->setObjectName(row.name);
+                control->setFont(MakeFont(FieldFont));
+                control->setGeometry(row.place);
+                if constexpr (std::is_same_v<Control, DropDownList>) control->SetItems(row.items);
+                this->*member = control;
+                if (previous != nullptr) QWidget::setTabOrder(previous, control);
+                previous = control;
+            },
+            row.member);
+    }
+    LblShare = new TextLabel(this);
+    LblShare->setObjectName("LblShare");
+    LblShare->setFont(MakeFont(ResultFont));
+    LblShare->setGeometry(SharePlace);
+
+    LblMessage = new QLabel(this);
+    LblMessage->setObjectName("LblMessage");
+    LblMessage->setFont(MakeFont(MessageFont));
+    LblMessage->setGeometry(MessagePlace);
+    LblMessage->setTextFormat(Qt::PlainText);
+    LblMessage->setWordWrap(true);
+    LblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblMessage->setStyleSheet("color: #c00000");
+
+    SGTolerance = new StringGrid(this);
+    SGTolerance->setObjectName("SGTolerance");
+    SGTolerance->setFont(MakeFont(FieldFont));
+    SGTolerance->SetHeaderFont(MakeFont(GridHeaderFont));
+    SGTolerance->setGeometry(GridPlace);
+    SGTolerance->SetDefaultSizes(GridColumnWidths[0], GridRowHeight);
+    SGTolerance->SetColumnCount(static_cast<int>(ToleranceGridHeaders.size()));
+    SGTolerance->SetRowCount(static_cast<int>(ToleranceMethods.size()) + 1);
+    for (std::size_t column = 0; column < GridColumnWidths.size(); ++column)
+        SGTolerance->SetColumnWidth(static_cast<int>(column), GridColumnWidths[column]);
+    SGTolerance->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGTolerance->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget::setTabOrder(previous, SGTolerance);
+}
+
+void ToleranceTab::CreateChart() {
+    auto* chart = new QChart();
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(MakeFont(ChartFont));
+
+    outline_ = new QLineSeries(chart);
+    bins_ = new QAreaSeries(outline_);
+    bins_->setName("Monte Carlo");
+    bins_->setPen(QPen(QColor(0x1f, 0x5f, 0xa8), 1));
+    bins_->setBrush(QColor(0x9c, 0xc3, 0xe6));
+    nominal_ = new QLineSeries();
+    nominal_->setName("Jmenovitě");
+    nominal_->setPen(QPen(QColor(0x1b, 0x7f, 0x2a), 2));
+    worstLow_ = new QLineSeries();
+    worstLow_->setName("Nejhorší případ");
+    worstHigh_ = new QLineSeries();
+    for (QLineSeries* limit : {worstLow_, worstHigh_})
+        limit->setPen(QPen(QColor(0xc0, 0x00, 0x00), 2, Qt::DashLine));
+
+    voltsAxis_ = new QValueAxis();
+    voltsAxis_->setTitleText("UOUT [V]");
+    samplesAxis_ = new QValueAxis();
+    samplesAxis_->setTitleText("Vzorky");
+    for (QValueAxis* axis : {voltsAxis_, samplesAxis_}) {
+        axis->setLabelsFont(MakeFont(ChartFont));
+        axis->setTitleFont(MakeFont(ChartFont));
+    }
+    chart->addAxis(voltsAxis_, Qt::AlignBottom);
+    chart->addAxis(samplesAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* series :
+         std::initializer_list<QAbstractSeries*>{bins_, nominal_, worstLow_, worstHigh_}) {
+        chart->addSeries(series);
+        series->attachAxis(voltsAxis_);
+        series->attachAxis(samplesAxis_);
+    }
+    HistogramChart = new QChartView(chart, this);
+    HistogramChart->setObjectName("HistogramChart");
+    HistogramChart->setRenderHint(QPainter::Antialiasing);
+    HistogramChart->setGeometry(ChartPlace);
+}
+
+void ToleranceTab::SetStartTexts() { Show(DefaultToleranceTexts, DefaultToleranceChoices); }
+
+void ToleranceTab::BindEvents() {
+    const auto bind = [this](auto* sender, auto signal, void (ToleranceTab::*handler)()) {
+        connect(sender, signal, this,
+                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+    };
+    for (const ControlRow& row : Controls) {
+        std::visit(
+            [&](auto member) {
+                auto* control = this->*member;
+                if constexpr (std::is_same_v<decltype(control), DropDownList*>) {
+                    bind(control, &DropDownList::Changed,
+                         control == CBPreset ? &ToleranceTab::CBPresetChange
+                                             : &ToleranceTab::Recalculate);
+                } else {
+                    bind(control, &EditField::Changed, &ToleranceTab::Recalculate);
+                }
+            },
+            row.member);
+    }
+}
+
+ToleranceTexts ToleranceTab::Texts() const {
+    return {EUin->Text(),       EUinTolerance->Text(), ER1->Text(),   ER1Tolerance->Text(),
+            ER2->Text(),        ER2Tolerance->Text(),  EIout->Text(), EIoutTolerance->Text(),
+            EWindowLow->Text(), EWindowHigh->Text()};
+}
+
+ToleranceChoices ToleranceTab::Choices() const {
+    return {CBR1Unit->ItemIndex(), CBR2Unit->ItemIndex(), CBIoutUnit->ItemIndex(),
+            CBDistribution->ItemIndex()};
+}
+
+void ToleranceTab::Show(const ToleranceTexts& texts, const ToleranceChoices& choices) {
+    WriteQuietly(*EUin, texts.uin);
+    WriteQuietly(*EUinTolerance, texts.uinTolerance);
+    WriteQuietly(*ER1, texts.r1);
+    WriteQuietly(*ER1Tolerance, texts.r1Tolerance);
+    WriteQuietly(*ER2, texts.r2);
+    WriteQuietly(*ER2Tolerance, texts.r2Tolerance);
+    WriteQuietly(*EIout, texts.iout);
+    WriteQuietly(*EIoutTolerance, texts.ioutTolerance);
+    WriteQuietly(*EWindowLow, texts.windowLow);
+    WriteQuietly(*EWindowHigh, texts.windowHigh);
+    SelectQuietly(*CBR1Unit, choices.r1Unit);
+    SelectQuietly(*CBR2Unit, choices.r2Unit);
+    SelectQuietly(*CBIoutUnit, choices.ioutUnit);
+    SelectQuietly(*CBDistribution, choices.distribution);
+}
+
+void ToleranceTab::Recalculate() {
+    const char separator = SystemDecimalSeparator();
+    const ToleranceUpdate update = UpdateTolerances(Texts(), Choices(), separator, {}, samples_);
+    Show(update.repaired, Choices());
+    const ToleranceView view = ToleranceViewOf(update);
+    SGTolerance->SetCells(view.grid, 0);
+    LblShare->SetText(view.windowShare.value_or(""));
+    LblMessage->setText(ToQString(view.message));
+    const auto preset = PresetOf(update.repaired, separator);
+    SelectQuietly(*CBPreset, preset ? static_cast<int>(*preset) : -1);
+    ShowChart(update.outcome);
+}
+
+void ToleranceTab::CBPresetChange() {
+    const int index = CBPreset->ItemIndex();
+    if (index < 0) return;
+    const std::string percent = NormalizeDecimalSeparator(
+        ResistorTolerancePresets.at(static_cast<std::size_t>(index)).percent,
+        SystemDecimalSeparator());
+    WriteQuietly(*ER1Tolerance, percent);
+    WriteQuietly(*ER2Tolerance, percent);
+    Recalculate();
+}
+
+void ToleranceTab::TakeOver(const ShownDesign& design) {
+    ToleranceTexts texts = Texts();
+    ToleranceChoices choices = Choices();
+    TakeOverDesign(design, SystemDecimalSeparator(), texts, choices);
+    Show(texts, choices);
+    window_.PageControl1->setCurrentWidget(this);
+    Recalculate();
+}
+
+void ToleranceTab::ShowChart(const Outcome<ToleranceAnalysis>& outcome) {
+    const ToleranceChart chart = ToleranceChartOf(outcome);
+    QList<QPointF> outline;
+    for (const ChartPoint& point : chart.outline) outline.append({point.volts, point.samples});
+    outline_->replace(outline);
+    const double top = chart.samples.high;
+    nominal_->replace(VerticalLine(chart.nominal, top));
+    worstLow_->replace(VerticalLine(chart.worstLow, top));
+    worstHigh_->replace(VerticalLine(chart.worstHigh, top));
+    SetAxis(*voltsAxis_, chart.volts);
+    SetAxis(*samplesAxis_, chart.samples);
+    // Without an analysis the chart is an empty frame.
+    const bool drawn = !chart.outline.empty();
+    for (QAbstractSeries* series :
+         std::initializer_list<QAbstractSeries*>{bins_, nominal_, worstLow_, worstHigh_})
+        series->setVisible(drawn);
+    for (QValueAxis* axis : {voltsAxis_, samplesAxis_}) axis->setVisible(drawn);
+    HistogramChart->chart()->legend()->setVisible(drawn);
+    HideSecondLimitFromLegend();
+}
+
+void ToleranceTab::HideSecondLimitFromLegend() {
+    // The two limits are one entry of the legend; showing a series shows its entry again.
+    for (QLegendMarker* marker : HistogramChart->chart()->legend()->markers(worstHigh_))
+        marker->setVisible(false);
+}

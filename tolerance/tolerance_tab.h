@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <vector>
+
+#include "divider_tab.h"
+#include "tolerance_inputs.h"
+#include "tolerance_update.h"
+#include "widgets.h"
+
+class QAreaSeries;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+class TForm1;
+
+// The "Tolerance" tab: how far the output of a loaded divider moves with real parts. Every
+// change of a field or a list updates the grid, the window share, the message and the histogram
+// at once; the design tab hands its designs over through "Tolerance…" and a double-click.
+class ToleranceTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ToleranceTab(TForm1& window);
+
+    // The controls, in keyboard order.
+    EditField* EUin;
+    EditField* EUinTolerance;
+    EditField* ER1;
+    DropDownList* CBR1Unit;
+    EditField* ER1Tolerance;
+    EditField* ER2;
+    DropDownList* CBR2Unit;
+    EditField* ER2Tolerance;
+    EditField* EIout;
+    DropDownList* CBIoutUnit;
+    EditField* EIoutTolerance;
+    DropDownList* CBPreset;
+    DropDownList* CBDistribution;
+    EditField* EWindowLow;
+    EditField* EWindowHigh;
+    StringGrid* SGTolerance;
+    // What the tab shows besides the grid.
+    TextLabel* LblShare;
+    QLabel* LblMessage;
+    QChartView* HistogramChart;
+
+    // Reads the fields and lists and shows what they give.
+    void Recalculate();
+    // A preset was picked: both resistor tolerances take it.
+    void CBPresetChange();
+    // Takes a design of "Dělič Návrh" over and shows this tab.
+    void TakeOver(const ShownDesign& design);
+
+  private:
+    void CreateControls();
+    void CreateChart();
+    void SetStartTexts();
+    void BindEvents();
+
+    ToleranceTexts Texts() const;
+    ToleranceChoices Choices() const;
+    void Show(const ToleranceTexts& texts, const ToleranceChoices& choices);
+    void ShowChart(const Outcome<ToleranceAnalysis>& outcome);
+    void HideSecondLimitFromLegend();
+
+    TForm1& window_;
+    std::vector<double> samples_;  // the Monte Carlo buffer, kept between updates
+    QLineSeries* outline_ = nullptr;
+    QAreaSeries* bins_ = nullptr;
+    QLineSeries* nominal_ = nullptr;
+    QLineSeries* worstLow_ = nullptr;
+    QLineSeries* worstHigh_ = nullptr;
+    QValueAxis* voltsAxis_ = nullptr;
+    QValueAxis* samplesAxis_ = nullptr;
+};
