@@ -8,16 +8,6 @@
 
 namespace {
 
-// The typed number times its unit's factor. A product beyond the double range counts as a
-// number that cannot be read, like a typed number beyond that range.
-std::optional<double> ReadScaled(std::string_view text, double factor, char separator) {
-    const auto number = ParseNumber(text, separator);
-    if (!number) return std::nullopt;
-    const double scaled = *number * factor;
-    if (!std::isfinite(scaled)) return std::nullopt;
-    return scaled;
-}
-
 DividerCalcLabels LabelsOf(const DividerCalcResult& result) {
     return {" " + FormatFixed(result.Voltage, 3, 4) + " V",
             result.CurrentDefined ? FormatCurrent(result.Current) + " A" : " Undefined A"};

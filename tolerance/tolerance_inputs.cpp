@@ -23,16 +23,6 @@ ToleranceTexts Repaired(const ToleranceTexts& typed, char separator) {
             repair(typed.windowLow), repair(typed.windowHigh)};
 }
 
-// The typed number times its unit's factor; a product beyond the double range does not read,
-// as on the divider calculators.
-std::optional<double> ReadScaled(std::string_view text, double factor, char separator) {
-    const auto number = ParseNumber(text, separator);
-    if (!number) return std::nullopt;
-    const double scaled = *number * factor;
-    if (!std::isfinite(scaled)) return std::nullopt;
-    return scaled;
-}
-
 // The values of the required fields as typed: volts, ohms, amperes, tolerances in percent.
 struct TypedValues {
     double uin, uinPercent, r1, r1Percent, r2, r2Percent, iout, ioutPercent;

@@ -85,3 +85,11 @@ double ConvertNumber(std::string_view text, char separator) {
     if (const auto value = ParseNumber(text, separator)) return *value;
     throw NotANumber();
 }
+
+std::optional<double> ReadScaled(std::string_view text, double factor, char separator) {
+    const auto number = ParseNumber(text, separator);
+    if (!number) return std::nullopt;
+    const double scaled = *number * factor;
+    if (!std::isfinite(scaled)) return std::nullopt;
+    return scaled;
+}

@@ -21,6 +21,10 @@ std::string NormalizeDecimalSeparator(std::string_view text, char separator);
 // that grammar or its value overflows the double range; a value that underflows reads as zero.
 std::optional<double> ParseNumber(std::string_view text, char separator);
 
+// ParseNumber of `text` times `factor`, the factor of its unit; a product beyond the double range
+// does not read either.
+std::optional<double> ReadScaled(std::string_view text, double factor, char separator);
+
 // Thrown by ConvertNumber for a text that ParseNumber rejects.
 class NotANumber : public std::runtime_error {
   public:
