@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "floating_point.h"
 #include "number_entry.h"
 
 namespace {
@@ -35,23 +34,14 @@ std::string_view WithoutSpaces(std::string_view text) {
 
 // "4k7": an optional sign and digits, the letter as the decimal point, then digits only.
 std::optional<double> LetterAsPoint(std::string_view before, std::string_view after,
-                                    char separator) {
+                                    double letterUnit, char separator) {
     const std::string_view digits =
         !before.empty() && (before[0] == '+' || before[0] == '-') ? before.substr(1) : before;
     if (!AllDigits(digits) || !AllDigits(after)) return std::nullopt;
     std::string number(before);
     number += separator;
     number += after;
-    return ParseNumber(number, separator);
-}
-
-std::optional<double> Scaled(std::optional<double> number, double unit) {
-    if (!number) return std::nullopt;
-    try {
-        return CheckedArithmetic([&] { return *number * unit; });
-    } catch (const ArithmeticError&) {
-        return std::nullopt;
-    }
+    return ReadScaled(number, letterUnit, separator);
 }
 
 }  // namespace
@@ -61,7 +51,7 @@ std::optional<double> ReadResistance(std::string_view text, char separator, doub
     const std::string_view trimmed = WithoutSpaces(repaired);
     const auto letter = std::find_if(trimmed.begin(), trimmed.end(),
                                      [](char c) { return LetterUnit(c).has_value(); });
-    if (letter == trimmed.end()) return Scaled(ParseNumber(repaired, separator), unit);
+    if (letter == trimmed.end()) return ReadScaled(repaired, unit, separator);
 
     const auto position = static_cast<std::size_t>(letter - trimmed.begin());
     const double letterUnit = *LetterUnit(*letter);
@@ -69,7 +59,7 @@ std::optional<double> ReadResistance(std::string_view text, char separator, doub
     const std::string_view after = trimmed.substr(position + 1);
     if (after.empty()) {
         if (WithoutSpaces(before).empty()) return std::nullopt;
-        return Scaled(ParseNumber(before, separator), letterUnit);
+        return ReadScaled(before, letterUnit, separator);
     }
-    return Scaled(LetterAsPoint(before, after, separator), letterUnit);
+    return LetterAsPoint(before, after, letterUnit, separator);
 }
