@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int E24 = 2;
 constexpr int ThreeParts = 2;
 
 constexpr std::array<int, 5> ColumnWidths{300, 100, 95, 100, 93};

@@ -111,8 +111,8 @@ class NetworkTabTest : public QObject {
         const std::vector<QWidget*> order{tab.ESiteHodnota,    tab.CBSiteNasobitel,
                                           tab.CBSiteSoucastek, tab.ESiteVyloucit,
                                           tab.BtnSiteHledej,   tab.CBSiteRada};
-        for (std::size_t k = 1; k < order.size(); ++k)
-            QCOMPARE(NextTabStop(order[k - 1]), order[k]);
+        for (std::size_t i = 1; i < order.size(); ++i)
+            QCOMPARE(NextTabStop(order[i - 1]), order[i]);
     }
 
     void searchShowsTheRowsOfTheCommandLine_data() {
