@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "widgets.h"
+
 namespace {
 
 MessageSink messageSink;
@@ -15,8 +17,7 @@ void ShowMessage(QWidget* owner, const char* caption, std::string_view text) {
         messageSink(ShownMessage{caption, std::string(text)});
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(caption),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(caption), ToQString(text),
                     QMessageBox::Ok, owner ? owner->window() : QApplication::activeWindow());
     box.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <exception>
 #include <functional>
 #include <string>
@@ -63,3 +64,11 @@ class HandlerErrorScope {
     std::exception_ptr collected_;
     HandlerErrorScope* outer_;
 };
+
+// Connects `signal` of `sender` to the handler `handler` of `receiver`, run by RunHandler.
+template <typename Sender, typename Signal, typename Receiver>
+void BindHandler(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)()) {
+    QObject::connect(sender, signal, receiver, [receiver, handler] {
+        RunHandler([receiver, handler] { (receiver->*handler)(); });
+    });
+}

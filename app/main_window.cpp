@@ -294,11 +294,6 @@ std::vector<QWidget*> InTabOrder(const TForm1& form, std::span<const ControlRow>
     return widgets;
 }
 
-void ChainTabOrder(const std::vector<QWidget*>& widgets) {
-    for (std::size_t i = 1; i < widgets.size(); ++i)
-        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -375,9 +370,7 @@ void TForm1::CreateDividerCalculators() {
     for (std::size_t i = 0; i < std::size(Calculators); ++i) {
         const CalculatorRow& row = Calculators[i];
         const DividerCalcGroup& texts = DividerCalcGroups[i];
-        auto* box = new GroupBox(
-            QString::fromUtf8(texts.caption.data(), static_cast<qsizetype>(texts.caption.size())),
-            TSDelic2);
+        auto* box = new GroupBox(ToQString(texts.caption), TSDelic2);
         box->setObjectName(row.box.name);
         box->setGeometry(QRect(row.at, CalculatorBoxSize));
         this->*row.box.member = box;

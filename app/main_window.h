@@ -192,7 +192,6 @@ class TForm1 : public QWidget {
     // Connects `signal` of `sender` to `handler`, reporting any error that escapes it.
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-        connect(sender, signal, this,
-                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+        BindHandler(sender, signal, this, handler);
     }
 };

@@ -16,10 +16,6 @@
 
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string ToStdString(const QString& text) { return text.toStdString(); }
 
 // Paints the cells of a StringGrid through its CellPainter.
@@ -86,6 +82,15 @@ class ListItemDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void ChainTabOrder(std::span<QWidget* const> widgets) {
+    for (std::size_t i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());

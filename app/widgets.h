@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QTableWidget>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@
 // The few controls the handlers use, with the behaviour they rely on.
 // Texts are UTF-8 std::string on this side, so handlers pass the results of the plain
 // computations through unchanged.
+
+// The UTF-8 `text` as Qt holds it.
+QString ToQString(std::string_view text);
+
+// Makes the Tab key go through `widgets` in their order.
+void ChainTabOrder(std::span<QWidget* const> widgets);
 
 // A single-line edit field.
 class EditField : public QLineEdit {

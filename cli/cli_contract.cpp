@@ -1,5 +1,6 @@
 #include "cli_contract.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "number_entry.h"
@@ -27,6 +28,22 @@ int MultiplierIndexOf(const std::string& option, const std::string& text) {
         throw CLI::ValidationError(option, "the multiplier must be R, k or M, not " + text);
     }
     return multiplier->second;
+}
+
+std::string Listed(std::span<const std::string_view> names) {
+    std::string text(names.front());
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        text += (i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+    }
+    return text;
+}
+
+int UnitIndexOf(const std::string& option, const std::string& text,
+                std::span<const std::string_view> names) {
+    const auto found = std::find(names.begin(), names.end(), text);
+    if (found == names.end())
+        throw CLI::ValidationError(option, "the unit must be " + Listed(names) + ", not " + text);
+    return static_cast<int>(found - names.begin());
 }
 
 CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,

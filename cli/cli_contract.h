@@ -4,8 +4,11 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "outcome.h"
@@ -48,6 +51,17 @@ extern const std::map<std::string, int> MultiplierIndexes;
 
 // MultiplierIndexes of `text`; a usage error of `option` for any other text.
 int MultiplierIndexOf(const std::string& option, const std::string& text);
+
+// A field's text and the name of its unit list's item, as an option with two values takes them.
+using FieldAndUnit = std::pair<std::string, std::string>;
+
+// The names of a list's items as a sentence: "n, u, m or A".
+std::string Listed(std::span<const std::string_view> names);
+
+// The index of `text` among the item names of a unit list; a usage error of `option` for any
+// other text.
+int UnitIndexOf(const std::string& option, const std::string& text,
+                std::span<const std::string_view> names);
 
 // An option or positional that takes one of the six series names and yields its item index 0..5.
 CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,

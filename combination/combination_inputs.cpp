@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr double LowestValue = 0.01;
-constexpr double HighestValue = 100000000;
-
-bool InRange(double ohms) { return ohms >= LowestValue && ohms <= HighestValue; }
-
 // Reading a number and scaling it by its multiplier form one guarded step: whatever fails in
 // it, the text does not give a resistance.
 std::optional<double> Ohms(const std::string& text, int multiplier, char decimalSeparator) {
@@ -26,6 +21,8 @@ std::optional<double> Ohms(const std::string& text, int multiplier, char decimal
 }
 
 }  // namespace
+
+bool InWantedRange(double ohms) { return ohms >= 0.01 && ohms <= 100000000; }
 
 CombinationReading ReadCombinationInputs(const CombinationFields& fields, char decimalSeparator) {
     if (fields.value.empty() || (fields.knownResistor && fields.fixedValue.empty())) {
@@ -45,10 +42,10 @@ CombinationReading ReadCombinationInputs(const CombinationFields& fields, char d
     if (wanted && fields.knownResistor)
         fixed = Ohms(*repaired.fixedValue, fields.fixedMultiplier, decimalSeparator);
     if (!wanted || (fields.knownResistor && !fixed)) {
-        return {repaired, Message{"Zadaný řetězec není číslo"}};
+        return {repaired, Message{std::string(NotANumberMessage)}};
     }
-    if (!InRange(*wanted)) return {repaired, Message{"Zadaná hodnota je mimo rozsah"}};
-    if (fixed && !InRange(*fixed))
+    if (!InWantedRange(*wanted)) return {repaired, Message{std::string(OutOfRangeMessage)}};
+    if (fixed && !InWantedRange(*fixed))
         return {repaired, Message{"Zadaná pevná hodnota je mimo rozsah"}};
     return {repaired, CombinationInputs{*wanted, *series, limit, fixed}};
 }

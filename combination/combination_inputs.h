@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "combination_search.h"
 #include "outcome.h"
@@ -24,6 +25,14 @@ struct RepairedTexts {
 };
 
 using CombinationReading = Reading<RepairedTexts, CombinationInputs>;
+
+// What every search that reads a wanted resistance says when it does not read or lies outside
+// the range the searches take.
+inline constexpr std::string_view NotANumberMessage = "Zadaný řetězec není číslo";
+inline constexpr std::string_view OutOfRangeMessage = "Zadaná hodnota je mimo rozsah";
+
+// Whether a wanted or known resistance lies in 0.01 .. 1e8 ohms.
+bool InWantedRange(double ohms);
 
 // Checks the fields in this order: an empty value (or an empty known value in known-resistor
 // mode) ends silently; a text that is not a number with `decimalSeparator` after repair, a

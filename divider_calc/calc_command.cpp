@@ -10,9 +10,6 @@
 
 namespace {
 
-// A field's text and the name of its unit list's item, as typed on the command line.
-using FieldAndUnit = std::pair<std::string, std::string>;
-
 struct CalcRequest {
     int group = 1;
     std::string voltage;
@@ -21,19 +18,13 @@ struct CalcRequest {
     FieldAndUnit current{"0", "u"};  // as the window starts
 };
 
-int UnitIndex(const std::string& option, const std::string& unit,
-              std::span<const std::string_view> names) {
-    const auto found = std::find(names.begin(), names.end(), unit);
-    if (found == names.end()) throw CLI::ValidationError(option, "unknown unit \"" + unit + "\"");
-    return static_cast<int>(found - names.begin());
-}
-
 void RunCalc(const CalcRequest& request, char separator) {
     const DividerCalcTexts texts{request.voltage, request.r1.first, request.r2.first,
                                  request.current.first};
-    const DividerCalcUnits units{UnitIndex("--r1", request.r1.second, ResistanceUnitNames),
-                                 UnitIndex("--r2", request.r2.second, ResistanceUnitNames),
-                                 UnitIndex("--current", request.current.second, CurrentUnitNames)};
+    const DividerCalcUnits units{
+        UnitIndexOf("--r1", request.r1.second, ResistanceUnitNames),
+        UnitIndexOf("--r2", request.r2.second, ResistanceUnitNames),
+        UnitIndexOf("--current", request.current.second, CurrentUnitNames)};
     const DividerCalcGroup& group = DividerCalcGroups[static_cast<std::size_t>(request.group - 1)];
     const DividerCalcLabels labels = UpdateDividerCalc(group, texts, units, separator).labels;
     std::cout << labels.voltage << '\n' << labels.current << '\n';
@@ -46,15 +37,6 @@ std::string GroupHelp() {
                 std::string(DividerCalcGroups[i].caption);
     }
     return help;
-}
-
-// "R, k or M"
-std::string Listed(std::span<const std::string_view> names) {
-    std::string text(names.front());
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        text += (i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
-    }
-    return text;
 }
 
 // Exactly two values, taken as they stand even when they start with "-" or are empty.

@@ -78,8 +78,7 @@ void TForm1::BtnDSestavClick() {
 void TForm1::AddDesignAction(std::string_view text, DesignAction action) {
     designActions_.push_back(std::move(action));
     const std::size_t index = designActions_.size() - 1;
-    auto* menuItem =
-        new QAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), SGDelic);
+    auto* menuItem = new QAction(ToQString(text), SGDelic);
     connect(menuItem, &QAction::triggered, this, [this, index, menuItem] {
         RunHandler(
             [this, index, menuItem] { SGDelicDesignAction(index, menuItem->data().toInt()); });

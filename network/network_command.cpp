@@ -21,9 +21,7 @@ struct NetworkOptions {
 // The values of the file, as the tab loads them; a message where the tab would show one.
 std::vector<double> OwnValuesOf(const std::string& path, char separator) {
     const std::string name = std::filesystem::path(path).filename().string();
-    const auto text = ReadFileText(path, name);
-    if (const auto* message = std::get_if<Message>(&text)) throw CliErrorMessage(message->text);
-    const auto own = ReadOwnValues(std::get<std::string>(text), separator);
+    const auto own = LoadOwnValues(path, name, separator);
     if (const auto* message = std::get_if<Message>(&own)) throw CliErrorMessage(message->text);
     return std::get<OwnValues>(own).values;
 }

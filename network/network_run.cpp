@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr double LowestWanted = 0.01;
-constexpr double HighestWanted = 100000000;
-
 std::vector<double> ListedValues(const NetworkFields& fields) {
     if (fields.ownValues) return *fields.ownValues;
     const auto series = SeriesByIndex(fields.series);
@@ -24,8 +21,7 @@ Outcome<NetworkInputs> Inputs(const NetworkFields& fields, const NetworkTexts& t
     const double unit = ResistanceMultipliers.at(static_cast<std::size_t>(fields.multiplier));
     const auto wanted = ReadResistance(texts.value, separator, unit);
     if (!wanted) return Message{std::string(NotANumberMessage)};
-    if (!(*wanted >= LowestWanted && *wanted <= HighestWanted))
-        return Message{std::string(OutOfRangeMessage)};
+    if (!InWantedRange(*wanted)) return Message{std::string(OutOfRangeMessage)};
     const auto excluded = ReadExclusions(texts.excluded, separator);
     if (!excluded) return Message{std::string(ExcludedNotANumberMessage)};
     std::vector<double> values = WithoutExcluded(ListedValues(fields), *excluded);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combination_inputs.h"
 #include "network_search.h"
 #include "outcome.h"
 #include "progress.h"
@@ -37,16 +38,14 @@ struct NetworkInputs {
     int maxParts;
 };
 
-inline constexpr std::string_view NotANumberMessage = "Zadaný řetězec není číslo";
-inline constexpr std::string_view OutOfRangeMessage = "Zadaná hodnota je mimo rozsah";
 inline constexpr std::string_view ExcludedNotANumberMessage = "Vyloučená hodnota není číslo";
 inline constexpr std::string_view NothingLeftMessage = "Po vyloučení nezbyla žádná hodnota";
 
 // Checks the fields in this order: an empty value ends silently; then the texts are repaired,
-// and a value that ReadResistance does not read gives NotANumberMessage, one outside 0.01 ..
-// 1e8 ohms OutOfRangeMessage, an exclusion that does not read ExcludedNotANumberMessage, and a
-// list left empty by the exclusions NothingLeftMessage. Throws std::out_of_range for a list
-// index outside its items.
+// and a value that ReadResistance does not read gives NotANumberMessage, one outside the
+// combination search's range (InWantedRange) OutOfRangeMessage, an exclusion that does not read
+// ExcludedNotANumberMessage, and a list left empty by the exclusions NothingLeftMessage. Throws
+// std::out_of_range for a list index outside its items.
 Reading<NetworkTexts, NetworkInputs> ReadNetworkInputs(const NetworkFields& fields,
                                                        char decimalSeparator);
 

@@ -96,21 +96,16 @@ void NetworkTab::CreateControls() {
         SGSite->SetCell(static_cast<int>(column), 0, NetworkGridHeaders[column]);
     }
 
-    QWidget* order[] = {ESiteHodnota,  CBSiteNasobitel, CBSiteSoucastek, ESiteVyloucit,
-                        BtnSiteHledej, CBSiteRada,      SGSite};
-    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+    ChainTabOrder(std::array<QWidget*, 7>{ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek,
+                                          ESiteVyloucit, BtnSiteHledej, CBSiteRada, SGSite});
 }
 
 void NetworkTab::BindEvents() {
-    const auto bind = [this](auto* sender, auto signal, void (NetworkTab::*handler)()) {
-        connect(sender, signal, this,
-                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
-    };
-    bind(BtnSiteHledej, &QPushButton::clicked, &NetworkTab::Search);
-    bind(ESiteHodnota, &EditField::EnterPressed, &NetworkTab::Search);
-    bind(CBSiteNasobitel, &DropDownList::Changed, &NetworkTab::Search);
-    bind(CBSiteSoucastek, &DropDownList::Changed, &NetworkTab::Search);
-    bind(CBSiteRada, &DropDownList::Changed, &NetworkTab::SeriesPicked);
+    BindHandler(BtnSiteHledej, &QPushButton::clicked, this, &NetworkTab::Search);
+    BindHandler(ESiteHodnota, &EditField::EnterPressed, this, &NetworkTab::Search);
+    BindHandler(CBSiteNasobitel, &DropDownList::Changed, this, &NetworkTab::Search);
+    BindHandler(CBSiteSoucastek, &DropDownList::Changed, this, &NetworkTab::Search);
+    BindHandler(CBSiteRada, &DropDownList::Changed, this, &NetworkTab::SeriesPicked);
 }
 
 NetworkFields NetworkTab::Fields() const {
@@ -140,7 +135,7 @@ void NetworkTab::Search() {
 
 void NetworkTab::SeriesPicked() {
     const int item = CBSiteRada->ItemIndex();
-    if (item == OwnValuesItem && !LoadOwnValues()) {
+    if (item == OwnValuesItem && !ChooseOwnValues()) {
         CBSiteRada->SetItemIndex(pickedItem_);
         return;
     }
@@ -149,16 +144,11 @@ void NetworkTab::SeriesPicked() {
     Search();
 }
 
-bool NetworkTab::LoadOwnValues() {
+bool NetworkTab::ChooseOwnValues() {
     const std::string path = ChooseValuesFile();
     if (path.empty()) return false;
     const std::string name = FileNameOf(path);
-    const auto text = ReadFileText(path, name);
-    if (const auto* message = std::get_if<Message>(&text)) {
-        ShowErrorMessage(this, message->text);
-        return false;
-    }
-    auto own = ReadOwnValues(std::get<std::string>(text), SystemDecimalSeparator());
+    auto own = LoadOwnValues(path, name, SystemDecimalSeparator());
     if (const auto* message = std::get_if<Message>(&own)) {
         ShowErrorMessage(this, message->text);
         return false;

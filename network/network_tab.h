@@ -53,7 +53,7 @@ class NetworkTab : public QWidget {
     void CreateControls();
     void BindEvents();
     // Loads own values from a file the user chooses; false when nothing of it is used.
-    bool LoadOwnValues();
+    bool ChooseOwnValues();
 
     TForm1& window_;
     NetworkWorkspace workspace_;

@@ -35,23 +35,16 @@ std::optional<Message> ReadLine(std::string_view line, std::size_t number, char 
                                 std::vector<double>& values) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a Windows line end
     const std::string_view content = line.substr(0, line.find('#'));
-    const std::string delimiters = separator == ',' ? " \t;" : " \t;,";
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find_first_of(delimiters, start);
-        if (end == std::string_view::npos) end = content.size();
-        if (end > start) {
-            const auto ohms = ReadResistance(content.substr(start, end - start), separator, 1.0);
-            if (!ohms) return LineMessage(number, "nelze přečíst", line);
-            if (*ohms <= 0) {
-                return LineMessage(number, "obsahuje hodnotu, která není větší než 0", line);
-            }
-            if (*ohms < LowestOwnValue || *ohms > HighestOwnValue) {
-                return LineMessage(number, "obsahuje hodnotu mimo rozsah 0R01 až 100M", line);
-            }
-            values.push_back(*ohms);
+    const std::string_view delimiters = separator == ',' ? " \t;" : " \t;,";
+    for (const std::string_view piece : Pieces(content, delimiters)) {
+        const auto ohms = ReadResistance(piece, separator, 1.0);
+        if (!ohms) return LineMessage(number, "nelze přečíst", line);
+        if (*ohms <= 0)
+            return LineMessage(number, "obsahuje hodnotu, která není větší než 0", line);
+        if (*ohms < LowestOwnValue || *ohms > HighestOwnValue) {
+            return LineMessage(number, "obsahuje hodnotu mimo rozsah 0R01 až 100M", line);
         }
-        start = end + 1;
+        values.push_back(*ohms);
     }
     return std::nullopt;
 }
@@ -98,6 +91,13 @@ std::variant<std::string, Message> ReadFileText(const std::string& path,
         return Message{"Soubor " + Quoted(fileName) + " je větší než 1 MB"};
     }
     return content;
+}
+
+std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::string_view fileName,
+                                               char separator) {
+    auto text = ReadFileText(path, fileName);
+    if (auto* message = std::get_if<Message>(&text)) return std::move(*message);
+    return ReadOwnValues(std::get<std::string>(text), separator);
 }
 
 std::string OwnValuesSummary(std::string_view fileName, std::size_t read) {

@@ -37,6 +37,11 @@ inline constexpr std::size_t MaxFileSize = 1 << 20;
 // cannot be read or is longer than MaxFileSize bytes.
 std::variant<std::string, Message> ReadFileText(const std::string& path, std::string_view fileName);
 
+// The own values of the file at `path` (ReadFileText, then ReadOwnValues), or the message of the
+// first that fails.
+std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::string_view fileName,
+                                               char separator);
+
 // What the tab shows after loading a file: its name and how many values it holds
 // ("hodnoty.txt: 12 hodnot").
 std::string OwnValuesSummary(std::string_view fileName, std::size_t read);

@@ -27,18 +27,24 @@ std::vector<double> DistinctValues(std::vector<double> values) {
     return distinct;
 }
 
-std::optional<std::vector<double>> ReadExclusions(std::string_view text, char separator) {
-    std::vector<double> excluded;
+std::vector<std::string_view> Pieces(std::string_view text, std::string_view delimiters) {
+    std::vector<std::string_view> pieces;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of(" ;", start);
+        std::size_t end = text.find_first_of(delimiters, start);
         if (end == std::string_view::npos) end = text.size();
-        if (end > start) {
-            const auto ohms = ReadResistance(text.substr(start, end - start), separator, 1.0);
-            if (!ohms) return std::nullopt;
-            excluded.push_back(*ohms);
-        }
+        if (end > start) pieces.push_back(text.substr(start, end - start));
         start = end + 1;
+    }
+    return pieces;
+}
+
+std::optional<std::vector<double>> ReadExclusions(std::string_view text, char separator) {
+    std::vector<double> excluded;
+    for (const std::string_view piece : Pieces(text, " ;")) {
+        const auto ohms = ReadResistance(piece, separator, 1.0);
+        if (!ohms) return std::nullopt;
+        excluded.push_back(*ohms);
     }
     return excluded;
 }

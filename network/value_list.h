@@ -27,6 +27,9 @@ bool SameValue(double a, double b);
 // `values` ascending with every run of same values reduced to its first.
 std::vector<double> DistinctValues(std::vector<double> values);
 
+// The pieces of `text` between any of `delimiters`, empty ones left out.
+std::vector<std::string_view> Pieces(std::string_view text, std::string_view delimiters);
+
 // The values of the exclusion field: resistances separated by spaces or semicolons, each as
 // ReadResistance reads it in ohms. Nothing when one of them does not read.
 std::optional<std::vector<double>> ReadExclusions(std::string_view text, char separator);

@@ -15,9 +15,6 @@
 
 namespace {
 
-// A field's text and the name of its unit list's item, as typed on the command line.
-using FieldAndUnit = std::pair<std::string, std::string>;
-
 struct ToleranceArguments {
     ToleranceTexts typed = DefaultToleranceTexts;
     FieldAndUnit r1;
@@ -40,13 +37,6 @@ std::uint64_t SeedOf(const std::string& text) {
     return seed;
 }
 
-int CurrentUnitIndexOf(const std::string& option, const std::string& unit) {
-    const auto found = std::find(CurrentUnitNames.begin(), CurrentUnitNames.end(), unit);
-    if (found == CurrentUnitNames.end())
-        throw CLI::ValidationError(option, "the unit must be n, u, m or A, not " + unit);
-    return static_cast<int>(found - CurrentUnitNames.begin());
-}
-
 void RunTolerance(ToleranceArguments& arguments, const CLI::App& command, char separator) {
     ToleranceTexts& typed = arguments.typed;
     typed.r1 = arguments.r1.first;
@@ -64,7 +54,7 @@ void RunTolerance(ToleranceArguments& arguments, const CLI::App& command, char s
     }
     const ToleranceChoices choices{MultiplierIndexOf("--r1", arguments.r1.second),
                                    MultiplierIndexOf("--r2", arguments.r2.second),
-                                   CurrentUnitIndexOf("--iout", arguments.iout.second),
+                                   UnitIndexOf("--iout", arguments.iout.second, CurrentUnitNames),
                                    arguments.distribution};
     const MonteCarloSettings settings{arguments.samples, SeedOf(arguments.seed)};
     std::vector<double> samples;

@@ -26,10 +26,6 @@ constexpr FontStyle ResultFont = Arial16Bold;
 constexpr FontStyle MessageFont = Arial13Bold;
 constexpr FontStyle ChartFont = Arial11;
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 struct CaptionRow {
     const char* text;
     QPoint at;
@@ -227,20 +223,16 @@ void ToleranceTab::CreateChart() {
 void ToleranceTab::SetStartTexts() { Show(DefaultToleranceTexts, DefaultToleranceChoices); }
 
 void ToleranceTab::BindEvents() {
-    const auto bind = [this](auto* sender, auto signal, void (ToleranceTab::*handler)()) {
-        connect(sender, signal, this,
-                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
-    };
     for (const ControlRow& row : Controls) {
         std::visit(
             [&](auto member) {
                 auto* control = this->*member;
                 if constexpr (std::is_same_v<decltype(control), DropDownList*>) {
-                    bind(control, &DropDownList::Changed,
-                         control == CBPreset ? &ToleranceTab::CBPresetChange
-                                             : &ToleranceTab::Recalculate);
+                    BindHandler(control, &DropDownList::Changed, this,
+                                control == CBPreset ? &ToleranceTab::CBPresetChange
+                                                    : &ToleranceTab::Recalculate);
                 } else {
-                    bind(control, &EditField::Changed, &ToleranceTab::Recalculate);
+                    BindHandler(control, &EditField::Changed, this, &ToleranceTab::Recalculate);
                 }
             },
             row.member);
