@@ -74,7 +74,9 @@ void NetworkTab::CreateControls() {
     BtnSiteHledej->setText("Hledej");
     Caption(this, {408, 4, 38, 18}, "Řada");
     CBSiteRada = Place<DropDownList>(this, "CBSiteRada", {452, 4, 77, 22}, Arial11);
-    CBSiteRada->SetItems({"E6", "E12", "E24", "E48", "E96", "E192", "Vlastní…"});
+    std::vector<std::string_view> seriesItems(SeriesNames.begin(), SeriesNames.end());
+    seriesItems.push_back("Vlastní…");
+    CBSiteRada->SetItems(seriesItems);
     CBSiteRada->SetItemIndex(pickedItem_);
     LblSiteStatus = Place<TextLabel>(this, "LblSiteStatus", {540, 4, 40, 19}, Arial16Bold);
 

@@ -9,6 +9,7 @@
 #include "network_run.h"
 #include "network_search.h"
 #include "own_values.h"
+#include "series.h"
 #include "widgets.h"
 
 class TForm1;
@@ -35,7 +36,7 @@ class NetworkTab : public QWidget {
 
     // The item of CBSiteRada that loads own values; the search takes them only once a file is
     // loaded.
-    static constexpr int OwnValuesItem = 6;
+    static constexpr int OwnValuesItem = static_cast<int>(SeriesNames.size());
 
     // Asks for the path of an own-values file; empty when the user cancels. A file dialog by
     // default; tests put in their own.
