@@ -63,8 +63,8 @@ for command in $commands; do
     done
 done
 
-# Debian's own checks of a binary package. A tag the package keeps would need an override in
-# package/lintian-overrides saying why.
+# Debian's own checks of a binary package. A tag the package keeps needs an override, installed
+# as usr/share/lintian/overrides/ohmira with a comment saying why; none is needed today.
 if command -v lintian >/dev/null; then
     lintian --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 \
         || { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
