@@ -111,7 +111,7 @@ const ControlRow DividerDesignControls[] = {
     {NAMED(Label8), {3, 124, 66, 19}, "Hodnoty", Arial16Bold, NoTabStop},
     {NAMED(Label7), {583, 120, 133, 16}, WebHost, LinkFont, NoTabStop},
     {NAMED(SGDelic), {4, 144, 709, 257}, "", Arial11, 9},
-    {NAMED(Label46), {232, 52, 128, 18}, "Proud děličem do:", Arial16, NoTabStop},
+    {NAMED(Label46), {226, 52, 128, 18}, "Proud děličem do:", Arial16, NoTabStop},
     {NAMED(EDelicProud), {364, 52, 89, 22}, "", Arial11, 11},
     {NAMED(CBDelicProudNasobitel), {460, 52, 45, 22}, CurrentUnits, Arial11, 12},
 };
