@@ -179,39 +179,6 @@ class DividerDesignFormTest : public QObject {
         QCOMPARE(form.SGDelic->Cell(2, 1), " 8k20");  // 4k70 / 3k90 draws 1.85 mA
     }
 
-    void aCurrentLimitThatIsNoCurrentGivesAMessage_data() {
-        QTest::addColumn<QString>("limit");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("letters") << "abc"
-                                 << "Zadané řetězece nejsou čísla";
-        QTest::newRow("unit typed") << "5 mA"
-                                    << "Zadané řetězece nejsou čísla";
-        QTest::newRow("blank") << " "
-                               << "Zadané řetězece nejsou čísla";
-        QTest::newRow("zero") << "0"
-                              << "Proud děličem musí být větší než nula.";
-        QTest::newRow("negative") << "-5"
-                                  << "Proud děličem musí být větší než nula.";
-    }
-
-    void aCurrentLimitThatIsNoCurrentGivesAMessage() {
-        QFETCH(QString, limit);
-        QFETCH(QString, message);
-        FormFixture fixture;
-        TForm1& form = fixture.form;
-        Enter(form, "12", "3.3", "1000");
-        ClickSearch(form);
-        Retype(*form.EDelicProud, limit);
-        const Shown before = ShownBy(form);
-        ClickSearch(form);
-        const auto messages = fixture.TakeMessages();
-        QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].caption, "Chyba");
-        QCOMPARE(messages[0].text, message.toStdString());
-        QCOMPARE(ShownBy(form), before);
-        QVERIFY(form.isEnabled());
-    }
-
     void decadeModesSearchOneDecadeAndLeaveTheExactValueHidden() {
         for (const int mode : {DecadeR1, DecadeR2}) {
             FormFixture fixture;
@@ -376,32 +343,54 @@ class DividerDesignFormTest : public QObject {
         QCOMPARE(form.EDelicIOUT->Text(), "");
     }
 
-    void textsThatAreNotNumbersGiveTheMessage_data() {
+    void textsThatAreNoUsableNumbersGiveTheMessage_data() {
         QTest::addColumn<QString>("uin");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("given");
-        QTest::newRow("letters") << "abc" << Nic << "";
-        QTest::newRow("blanks") << " " << Nic << "";
-        QTest::newRow("two separators") << "1.000,5" << Nic << "";
-        QTest::newRow("empty given resistor") << "12" << GivenR1 << "";
-        QTest::newRow("given resistor not a number") << "12" << GivenR2 << "1k";
+        QTest::addColumn<QString>("limit");  // "Proud děličem do:"
+        QTest::addColumn<QString>("message");
+        const QString notANumber = "Zadané řetězece nejsou čísla";
+        const QString noCurrent = "Proud děličem musí být větší než nula.";
+        QTest::newRow("letters") << "abc" << Nic << ""
+                                 << "" << notANumber;
+        QTest::newRow("blanks") << " " << Nic << ""
+                                << "" << notANumber;
+        QTest::newRow("two separators") << "1.000,5" << Nic << ""
+                                        << "" << notANumber;
+        QTest::newRow("empty given resistor") << "12" << GivenR1 << ""
+                                              << "" << notANumber;
+        QTest::newRow("given resistor not a number") << "12" << GivenR2 << "1k"
+                                                     << "" << notANumber;
+        QTest::newRow("current limit in letters") << "12" << Nic << ""
+                                                  << "abc" << notANumber;
+        QTest::newRow("current limit with its unit") << "12" << Nic << ""
+                                                     << "5 mA" << notANumber;
+        QTest::newRow("current limit blank") << "12" << Nic << ""
+                                             << " " << notANumber;
+        QTest::newRow("current limit zero") << "12" << Nic << ""
+                                            << "0" << noCurrent;
+        QTest::newRow("current limit negative") << "12" << GivenR1 << "10"
+                                                << "-5" << noCurrent;
     }
 
-    void textsThatAreNotNumbersGiveTheMessage() {
+    void textsThatAreNoUsableNumbersGiveTheMessage() {
         QFETCH(QString, uin);
         QFETCH(int, mode);
         QFETCH(QString, given);
+        QFETCH(QString, limit);
+        QFETCH(QString, message);
         FormFixture fixture;
         TForm1& form = fixture.form;
         Enter(form, "10", "5", "0");
         ClickSearch(form);
         Enter(form, uin, "5", "0", mode, given);
+        Retype(*form.EDelicProud, limit);
         const Shown before = ShownBy(form);
         ClickSearch(form);
         const auto messages = fixture.TakeMessages();
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].caption, "Chyba");
-        QCOMPARE(messages[0].text, "Zadané řetězece nejsou čísla");
+        QCOMPARE(messages[0].text, message.toStdString());
         QCOMPARE(ShownBy(form), before);
         QVERIFY(form.isEnabled());
     }
