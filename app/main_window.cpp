@@ -111,6 +111,9 @@ const ControlRow DividerDesignControls[] = {
     {NAMED(Label8), {3, 124, 66, 19}, "Hodnoty", Arial16Bold, NoTabStop},
     {NAMED(Label7), {583, 120, 133, 16}, WebHost, LinkFont, NoTabStop},
     {NAMED(SGDelic), {4, 144, 709, 257}, "", Arial11, 9},
+    {NAMED(Label46), {226, 52, 128, 18}, "Proud děličem do:", Arial16, NoTabStop},
+    {NAMED(EDelicProud), {364, 52, 89, 22}, "", Arial11, 11},
+    {NAMED(CBDelicProudNasobitel), {460, 52, 45, 22}, CurrentUnits, Arial11, 12},
 };
 
 // The calculator groups sit on this tab before these; their tab order follows the groups'.
@@ -441,6 +444,8 @@ void TForm1::BindEvents() {
     // The Enter key and a new unit search the divider tab again, as a new series does.
     Bind(EDelicParametr, &EditField::EnterPressed, &TForm1::BtnDelicVypoctiClick);
     Bind(CBDNasobitel, &DropDownList::Changed, &TForm1::BtnDelicVypoctiClick);
+    Bind(EDelicProud, &EditField::EnterPressed, &TForm1::BtnDelicVypoctiClick);
+    Bind(CBDelicProudNasobitel, &DropDownList::Changed, &TForm1::BtnDelicVypoctiClick);
     Bind(BtnDelicVypocti, &QPushButton::clicked, &TForm1::BtnDelicVypoctiClick);
     Bind(CBDRady, &DropDownList::Changed, &TForm1::BtnDelicVypoctiClick);
     Bind(CBDelicZadane, &DropDownList::Changed, &TForm1::CBDelicZadaneChange);
@@ -499,6 +504,8 @@ void TForm1::FormCreate() {
     BtnDSestav->setVisible(false);
     CBDParametrDekada->setVisible(false);
     CBDParametrDekada->SetItemIndex(4);
+    EDelicProud->SetText("");
+    CBDelicProudNasobitel->SetItemIndex(DividerChoices{}.maxCurrentUnit);
 
     CBRadyRada->SetItemIndex(1);
     CBRadyRadaChange();

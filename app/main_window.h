@@ -88,6 +88,9 @@ class TForm1 : public QWidget {
     TextLabel* Label8;
     LinkLabel* Label7;
     StringGrid* SGDelic;
+    TextLabel* Label46;
+    EditField* EDelicProud;
+    DropDownList* CBDelicProudNasobitel;
 
     // Tab "Dělič výpočet"
     QWidget* TSDelic2;

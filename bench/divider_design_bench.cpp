@@ -25,21 +25,27 @@ void DesignE192(benchmark::State& state, const DesignCase& design) {
 }
 
 DesignCase Case(DividerFieldTexts typed, DividerMode mode, int decade = 4) {
-    return {typed, {E192, mode, 1, decade}};
+    return {typed, {E192, mode, 1, decade, DividerChoices{}.maxCurrentUnit}};
 }
 
 BENCHMARK_CAPTURE(DesignE192, NothingGivenFillingTheList,
-                  Case({"10", "9.99142304", "", "0"}, DividerMode::NothingGiven));
+                  Case({"10", "9.99142304", "", "0", ""}, DividerMode::NothingGiven));
+// A current limit checked for every accepted pair: one that still leaves more than fit, and one
+// that every pair meets.
+BENCHMARK_CAPTURE(DesignE192, NothingGivenFillingTheListWithinOneMilliampere,
+                  Case({"10", "9.99142304", "", "0", "1"}, DividerMode::NothingGiven));
+BENCHMARK_CAPTURE(DesignE192, NothingGivenFillingTheListWithinAKiloampere,
+                  Case({"10", "9.99142304", "", "0", "1e6"}, DividerMode::NothingGiven));
 BENCHMARK_CAPTURE(DesignE192, NothingGiven,
-                  Case({"12", "5", "", "100"}, DividerMode::NothingGiven));
-BENCHMARK_CAPTURE(DesignE192, R1Given, Case({"12", "5", "10", "100"}, DividerMode::R1Given));
-BENCHMARK_CAPTURE(DesignE192, R2Given, Case({"12", "5", "10", "100"}, DividerMode::R2Given));
+                  Case({"12", "5", "", "100", ""}, DividerMode::NothingGiven));
+BENCHMARK_CAPTURE(DesignE192, R1Given, Case({"12", "5", "10", "100", ""}, DividerMode::R1Given));
+BENCHMARK_CAPTURE(DesignE192, R2Given, Case({"12", "5", "10", "100", ""}, DividerMode::R2Given));
 BENCHMARK_CAPTURE(DesignE192, R1DecadeFillingTheList,
-                  Case({"10", "9.99653263", "", "0"}, DividerMode::R1Decade, 3));
-BENCHMARK_CAPTURE(DesignE192, R1Decade, Case({"12", "5", "", "100"}, DividerMode::R1Decade));
+                  Case({"10", "9.99653263", "", "0", ""}, DividerMode::R1Decade, 3));
+BENCHMARK_CAPTURE(DesignE192, R1Decade, Case({"12", "5", "", "100", ""}, DividerMode::R1Decade));
 BENCHMARK_CAPTURE(DesignE192, R2DecadeFillingTheList,
-                  Case({"10", "9.99653263", "", "10000"}, DividerMode::R2Decade, 7));
-BENCHMARK_CAPTURE(DesignE192, R2Decade, Case({"12", "5", "", "100"}, DividerMode::R2Decade));
+                  Case({"10", "9.99653263", "", "10000", ""}, DividerMode::R2Decade, 7));
+BENCHMARK_CAPTURE(DesignE192, R2Decade, Case({"12", "5", "", "100", ""}, DividerMode::R2Decade));
 
 }  // namespace
 

@@ -8,16 +8,20 @@
 #include <vector>
 
 #include "combine_command.h"
+#include "divider_calc_update.h"
 #include "divider_tab.h"
 
 namespace {
 
 struct DividerArguments {
-    DividerFieldTexts typed{"", "", "", "0"};  // IOUT starts as "0", as in the window
+    DividerFieldTexts typed{"", "", "", "0", ""};  // IOUT starts as "0", as in the window
     DividerChoices choices;
     std::vector<std::string> given;   // R1|R2, the text, R|k|M
     std::vector<std::string> decade;  // R1|R2, the item index
-    bool compose = false;             // then "Sestav z kombinace"
+    // Empty, in the unit the window starts with.
+    FieldAndUnit maxCurrent{
+        "", std::string(CurrentUnitNames.at(static_cast<std::size_t>(choices.maxCurrentUnit)))};
+    bool compose = false;  // then "Sestav z kombinace"
 };
 
 // Which resistor an option fixes: its first value, R1 or R2.
@@ -49,6 +53,13 @@ void ApplyMode(DividerArguments& arguments) {
     }
 }
 
+// The current limit as "Proud děličem do:" and its unit list would hold it.
+void ApplyCurrentLimit(DividerArguments& arguments) {
+    arguments.typed.maxCurrent = arguments.maxCurrent.first;
+    arguments.choices.maxCurrentUnit =
+        UnitIndexOf("--max-current", arguments.maxCurrent.second, CurrentUnitNames);
+}
+
 // What "Sestav z kombinace" hands to the combination tab, searched there with the tab's
 // start-up settings (E12, no known resistor), as `ohmira-cli combine` prints it.
 void Compose(const DividerTabState& tab, char separator) {
@@ -78,6 +89,7 @@ class PrintedSteps final : public DividerDesignSteps {
 
 void RunDivider(DividerArguments& arguments, char separator) {
     ApplyMode(arguments);
+    ApplyCurrentLimit(arguments);
     DividerTabState tab;
     PrintedSteps steps;
     const auto outcome =
@@ -117,6 +129,12 @@ void AddDividerCommand(CLI::App& app, CliContext& context) {
             ->type_name("R1|R2 INDEX")
             ->excludes(given);
     given->excludes(decade);
+    command
+        ->add_option("--max-current", arguments->maxCurrent,
+                     "The largest current through R1 that a design may draw, as \"Proud děličem "
+                     "do:\" takes it: its text and its unit " +
+                         Listed(CurrentUnitNames) + " (default: '' m, no limit)")
+        ->type_name("TEXT UNIT");
     command
         ->add_flag("--compose", arguments->compose,
                    "Then build the exact resistor from two standard ones as \"Sestav z kombinace\" "

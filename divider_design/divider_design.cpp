@@ -4,15 +4,14 @@
 #include "pair_search.h"
 
 // A closed form that faults (UIN - UOUT - IOUT x R1 = 0 asks for an endless R2) gives no value,
-// like a scan that finds none; the search still runs.
+// like an R1 outside its range; the search still runs.
 std::optional<double> ExactResistanceOf(const DividerRequest& request) {
     try {
         switch (request.mode) {
             case DividerMode::R1Given:
                 return ExactR2(request.uin, request.uout, request.iout, request.givenResistance);
             case DividerMode::R2Given:
-                return ScanExactR1(request.uin, request.uout, request.iout,
-                                   request.givenResistance);
+                return ExactR1(request.uin, request.uout, request.iout, request.givenResistance);
             default:
                 return std::nullopt;
         }
@@ -48,19 +47,12 @@ void DesignDivider(const DividerRequest& request, DividerList& results, Progress
 }
 
 double ExactR2(double uin, double uout, double iout, double r1) {
-    return CheckedArithmetic([=] { return r1 * (uout + iout * r1) / (uin - uout - iout * r1); });
+    return CheckedArithmetic([=] { return uout * r1 / (uin - uout - iout * r1); });
 }
 
-std::optional<double> ScanExactR1(double uin, double uout, double iout, double r2) {
-    const FloatingPointFaultGuard guard;
-    std::optional<double> found;
-    for (double r = 0.001; r < 100000000; r = r + r * 0.005 + 0.001) {
-        const double u = (uin - iout * r) - uin * r / (r + r2);
-        if (u > 0.899 * uout && u < 1.001 * uout) {
-            found = r;
-            break;
-        }
-    }
-    guard.Check(found);
-    return found;
+std::optional<double> ExactR1(double uin, double uout, double iout, double r2) {
+    constexpr double Largest = 100000000;  // ohms, above the largest standard value of 98.8 M
+    const double r1 = CheckedArithmetic([=] { return (uin - uout) * r2 / (uout + iout * r2); });
+    if (r1 > 0 && r1 < Largest) return r1;
+    return std::nullopt;
 }

@@ -48,28 +48,39 @@ struct DividerRequest {
     DividerMode mode = DividerMode::NothingGiven;
     double givenResistance = 0;
     int decade = 0;
+    // Amperes: where set, only designs whose |I1| is at most this take part in the search.
+    std::optional<double> maxI1;
 };
 
+// The output voltage of the pair (R1, R2) with the load current IOUT drawn from the output node,
+// in the one grouping every design is rated with: UIN - (UIN + R2 x IOUT) x R1 / (R1 + R2).
+inline double UoutCorrectedOf(double uin, double iout, double r1, double r2) {
+    return uin - (uin + r2 * iout) * r1 / (r1 + r2);
+}
+
 // Empties `results`, offers it every pair of the mode that is accepted strictly below the
-// mode's limit, in enumeration order (R1 decade, R1 mantissa, R2 decade, R2 mantissa, each
-// ascending), and sorts it best first, equal ones in the order tried. When more designs pass
-// than fit, the best ones are kept. Reports the stages "Hledání..." (a step per outer decade)
-// and "Třídění ..." (a step per pass). Throws ArithmeticError on a floating-point fault of the
-// search (UOUT = 0, R1 + R2 = 0, an overflow, ...); `results` then holds no usable designs.
-// Throws std::out_of_range for a decade outside 0..8.
+// mode's limit (and within the request's current limit), in enumeration order (R1 decade, R1
+// mantissa, R2 decade, R2 mantissa, each ascending), and sorts it best first, equal ones in the
+// order tried. When more designs pass than fit, the best ones are kept. Reports the stages
+// "Hledání..." (a step per outer decade) and "Třídění ..." (a step per pass). Throws
+// ArithmeticError on a floating-point fault of the search (UOUT = 0, R1 + R2 = 0, an overflow,
+// ...); `results` then holds no usable designs. Throws std::out_of_range for a decade outside 0..8.
 void DesignDivider(const DividerRequest& request, DividerList& results, Progress& progress);
 
-// The exact value in ohms of the resistor that R1Given (ExactR2) and R2Given (ScanExactR1)
-// leave free; nothing where that faults or the scan finds none, and nothing in the other modes.
+// The exact value in ohms of the resistor that R1Given (ExactR2) and R2Given (ExactR1) leave
+// free; nothing where that faults or ExactR1 gives none, and nothing in the other modes.
 std::optional<double> ExactResistanceOf(const DividerRequest& request);
 
-// The R2 in ohms that gives UOUT from UIN with the given R1 (ohms) when the load current IOUT
-// (amperes) is taken to drop its voltage across R1 alone. Zero or negative where no positive R2
-// reaches UOUT. Throws ArithmeticError on a division by zero or an overflow.
+// The exact values solve UoutCorrectedOf(UIN, IOUT, R1, R2) = UOUT for the free resistor, so
+// that the exact value, the designs and the divider calculators all describe one circuit.
+
+// The R2 in ohms that gives UOUT from UIN under the load IOUT (amperes) with the given R1
+// (ohms): UOUT x R1 / (UIN - UOUT - IOUT x R1). Zero or negative where no positive R2 reaches
+// UOUT. Throws ArithmeticError on a division by zero or an overflow.
 double ExactR2(double uin, double uout, double iout, double r1);
 
-// The R1 in ohms for the given R2 in the same model as ExactR2, found by a stepped scan from
-// 0.001 ohm up to below 1e8 ohm in steps of 0.5 % + 0.001 ohm: the first step whose output lies
-// strictly between 0.899 and 1.001 times UOUT. Nothing when no step does. Throws ArithmeticError
-// on a floating-point fault.
-std::optional<double> ScanExactR1(double uin, double uout, double iout, double r2);
+// The R1 in ohms that gives UOUT from UIN under the load IOUT with the given R2:
+// (UIN - UOUT) x R2 / (UOUT + IOUT x R2). Nothing when that is not above 0 or not below 1e8 ohm,
+// the range the window has always looked for it in. Throws ArithmeticError on a division by
+// zero or an overflow.
+std::optional<double> ExactR1(double uin, double uout, double iout, double r2);

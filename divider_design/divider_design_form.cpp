@@ -21,6 +21,7 @@ class DividerDesignOnWindow final : public BusySteps<DividerDesignSteps> {
         form_.EDelicUOUT->SetText(texts.uout);
         form_.EDelicParametr->SetText(texts.parameter);
         form_.EDelicIOUT->SetText(texts.iout);
+        form_.EDelicProud->SetText(texts.maxCurrent);
     }
     void ExactValueFound(std::string_view label) override {
         form_.LblDPresna->SetText(label);
@@ -36,9 +37,10 @@ class DividerDesignOnWindow final : public BusySteps<DividerDesignSteps> {
 
 void TForm1::BtnDelicVypoctiClick() {
     const DividerFieldTexts typed{EDelicUIN->Text(), EDelicUOUT->Text(), EDelicParametr->Text(),
-                                  EDelicIOUT->Text()};
+                                  EDelicIOUT->Text(), EDelicProud->Text()};
     const DividerChoices choices{CBDRady->ItemIndex(), DividerModeOf(CBDelicZadane->ItemIndex()),
-                                 CBDNasobitel->ItemIndex(), CBDParametrDekada->ItemIndex()};
+                                 CBDNasobitel->ItemIndex(), CBDParametrDekada->ItemIndex(),
+                                 CBDelicProudNasobitel->ItemIndex()};
     BusySearch busy(*this, *PBVypocetPozice, *LblDStatusPopis);
     DividerDesignOnWindow steps(*this, busy);
     const auto outcome = busy.Run([&] {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+#include "divider_calc.h"
 #include "divider_grid.h"
 #include "fixed_format.h"
 #include "floating_point.h"
@@ -22,7 +24,8 @@ DividerFieldTexts Repaired(const DividerFieldTexts& typed, char separator) {
     DividerFieldTexts repaired{NormalizeDecimalSeparator(typed.uin, separator),
                                NormalizeDecimalSeparator(typed.uout, separator),
                                NormalizeDecimalSeparator(typed.parameter, separator),
-                               NormalizeDecimalSeparator(typed.iout, separator)};
+                               NormalizeDecimalSeparator(typed.iout, separator),
+                               NormalizeDecimalSeparator(typed.maxCurrent, separator)};
     if (repaired.iout.empty()) repaired.iout = "0";  // no load
     return repaired;
 }
@@ -45,7 +48,18 @@ DividerRequest Convert(const DividerFieldTexts& texts, const DividerChoices& cho
         request.givenResistance =
             CheckedArithmetic([&] { return ConvertNumber(texts.parameter, separator) * unit; });
     }
+    if (!texts.maxCurrent.empty()) {
+        const double unit = UnitMultiplier(CurrentUnitBase, choices.maxCurrentUnit);
+        request.maxI1 = ConvertNumber(texts.maxCurrent, separator) * unit;
+    }
     return request;
+}
+
+// The inputs, or the message why the current limit can be no limit at all.
+Outcome<DividerRequest> WithUsableCurrentLimit(DividerRequest&& request) {
+    if (request.maxI1 && !(*request.maxI1 > 0))
+        return Message{std::string(DividerCurrentLimitMessage)};
+    return std::move(request);
 }
 
 ExactFinding FindingOf(const std::optional<double>& exact) {
@@ -102,7 +116,8 @@ DividerReading ReadDividerInputs(const DividerFieldTexts& typed, const DividerCh
     if (!series) throw std::out_of_range("series list index outside E6 .. E192");
     DividerReading reading{Repaired(typed, decimalSeparator), SilentEnd{}};
     try {
-        reading.outcome = Convert(*reading.repaired, choices, *series, decimalSeparator);
+        reading.outcome =
+            WithUsableCurrentLimit(Convert(*reading.repaired, choices, *series, decimalSeparator));
     } catch (const NotANumber&) {
         reading.outcome = Message{std::string(DividerNotANumberMessage)};
     } catch (const ArithmeticError& fault) {

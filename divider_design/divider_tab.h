@@ -17,12 +17,13 @@
 // hand-over of the exact resistor value to the combination tab. The window, the command line
 // and the benchmark all run designs through RunDividerDesign.
 
-// The texts of EDelicUIN, EDelicUOUT, EDelicParametr and EDelicIOUT, as typed.
+// The texts of EDelicUIN, EDelicUOUT, EDelicParametr, EDelicIOUT and EDelicProud, as typed.
 struct DividerFieldTexts {
-    std::string uin;        // volts
-    std::string uout;       // volts
-    std::string parameter;  // the given resistor, in the unit of the multiplier list
-    std::string iout;       // microamperes
+    std::string uin;         // volts
+    std::string uout;        // volts
+    std::string parameter;   // the given resistor, in the unit of the multiplier list
+    std::string iout;        // microamperes
+    std::string maxCurrent;  // "Proud děličem do:", in the unit of its list; empty: no limit
 
     friend bool operator==(const DividerFieldTexts&, const DividerFieldTexts&) = default;
 };
@@ -31,14 +32,17 @@ struct DividerFieldTexts {
 struct DividerChoices {
     int series = 1;  // "E6" .. "E192"
     DividerMode mode = DividerMode::NothingGiven;
-    int multiplier = 1;  // "R", "k", "M": the unit of the given resistor
-    int decade = 4;      // "0R1 - 1R" .. "1M - 10M" and the empty ninth item (10 MΩ up)
+    int multiplier = 1;      // "R", "k", "M": the unit of the given resistor
+    int decade = 4;          // "0R1 - 1R" .. "1M - 10M" and the empty ninth item (10 MΩ up)
+    int maxCurrentUnit = 2;  // "n", "u", "m", "A": the unit of the current limit
 };
 
 // The mode of an item index of "Zadané:". Throws std::out_of_range outside 0..4.
 DividerMode DividerModeOf(int itemIndex);
 
 inline constexpr std::string_view DividerNotANumberMessage = "Zadané řetězece nejsou čísla";
+inline constexpr std::string_view DividerCurrentLimitMessage =
+    "Proud děličem musí být větší než nula.";
 
 // The message when a floating-point fault stops a computation of the divider: "Pro zadané
 // hodnoty nelze dělič spočítat. " and the fault's text with a full stop.
@@ -46,12 +50,13 @@ std::string DividerFaultMessage(const ArithmeticError& fault);
 
 using DividerReading = Reading<DividerFieldTexts, DividerRequest>;
 
-// Reads the fields in this order: an empty UIN or UOUT ends silently; then all four texts are
-// repaired with `decimalSeparator`, an empty IOUT
-// becomes "0", and UIN, UOUT, IOUT (microamperes, read as amperes) and, in R1Given and R2Given
-// only, the given resistor (times its multiplier, ohms) are converted; any text that is not a
-// number, or an empty given resistor, gives DividerNotANumberMessage. Throws std::out_of_range
-// for a list index outside its items.
+// Reads the fields in this order: an empty UIN or UOUT ends silently; then all five texts are
+// repaired with `decimalSeparator`, an empty IOUT becomes "0", and UIN, UOUT, IOUT (microamperes,
+// read as amperes), in R1Given and R2Given only the given resistor (times its multiplier, ohms)
+// and, unless it is empty, the current limit (times its unit, amperes) are converted; any text
+// that is not a number, or an empty given resistor, gives DividerNotANumberMessage, and a current
+// limit not above 0 DividerCurrentLimitMessage. Throws std::out_of_range for a list index outside
+// its items.
 DividerReading ReadDividerInputs(const DividerFieldTexts& typed, const DividerChoices& choices,
                                  char decimalSeparator);
 

@@ -60,7 +60,7 @@ ALSO_FOR_AVX2 void RateRow(double uin, double uout, double iout, double r1,
                            const double* __restrict r2, std::size_t count,
                            RowRatings& __restrict rated) {
     for (std::size_t j = 0; j < count; ++j) {
-        const double uoutCorrected = uin - (uin + r2[j] * iout) * r1 / (r1 + r2[j]);
+        const double uoutCorrected = UoutCorrectedOf(uin, iout, r1, r2[j]);
         rated.uoutCorrected[j] = uoutCorrected;
         rated.deviation[j] = (uoutCorrected - uout) / uout;
         rated.absError[j] = std::fabs(1 - uoutCorrected / uout);
@@ -180,8 +180,14 @@ class PairSearch {
                    [&](double r1, std::span<const double> r2) { Rate(r1, r2, accept); });
     }
 
+    // Whether a design drawing `i1` through R1 stays within the request's current limit.
+    bool WithinCurrentLimit(double i1) const {
+        return !request_.maxI1 || std::fabs(i1) <= *request_.maxI1;
+    }
+
     // Rates one row and calls accept(error class, design) for each accepted pair in order;
-    // design() forms its record, currents included, for the pairs that are offered.
+    // design() forms its record for the pairs that are offered. A pair beyond the current limit
+    // is not accepted, so the best designs are those within it.
     template <typename Accept>
     void Rate(double r1, std::span<const double> r2, Accept&& accept) {
         const double uin = request_.uin;
@@ -190,14 +196,11 @@ class PairSearch {
             const double absError = rated_.absError[j];
             if (!(absError < limit_)) continue;
             const double uoutCorrected = rated_.uoutCorrected[j];
+            const double i1 = (uin - uoutCorrected) / r1;
+            if (!WithinCurrentLimit(i1)) continue;
             accept(ClassOf(absError), [&] {
-                return DividerResult{uoutCorrected,
-                                     absError,
-                                     rated_.deviation[j],
-                                     r1,
-                                     r2[j],
-                                     (uin - uoutCorrected) / r1,
-                                     uoutCorrected / r2[j]};
+                return DividerResult{uoutCorrected, absError, rated_.deviation[j],  r1,
+                                     r2[j],         i1,       uoutCorrected / r2[j]};
             });
         }
     }

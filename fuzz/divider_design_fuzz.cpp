@@ -27,7 +27,8 @@ bool GivesResistor(DividerMode mode) {
 }
 
 bool IsMessage(const std::string& text) {
-    return text == DividerNotANumberMessage || text.starts_with(FaultMessageStart);
+    return text == DividerNotANumberMessage || text == DividerCurrentLimitMessage ||
+           text.starts_with(FaultMessageStart);
 }
 
 void CheckReading(const DividerFieldTexts& typed, const DividerChoices& choices, char separator,
@@ -41,7 +42,8 @@ void CheckReading(const DividerFieldTexts& typed, const DividerChoices& choices,
     const DividerFieldTexts& repaired = *reading.repaired;
     Require(repaired.uin == NormalizeDecimalSeparator(typed.uin, separator) &&
                 repaired.uout == NormalizeDecimalSeparator(typed.uout, separator) &&
-                repaired.parameter == NormalizeDecimalSeparator(typed.parameter, separator),
+                repaired.parameter == NormalizeDecimalSeparator(typed.parameter, separator) &&
+                repaired.maxCurrent == NormalizeDecimalSeparator(typed.maxCurrent, separator),
             "every field shows its repaired text", typed.uin);
     Require(repaired.iout ==
                 (typed.iout.empty() ? "0" : NormalizeDecimalSeparator(typed.iout, separator)),
@@ -58,6 +60,10 @@ void CheckReading(const DividerFieldTexts& typed, const DividerChoices& choices,
     Require(request.mode == choices.mode, "the request has the chosen mode");
     Require(!GivesResistor(choices.mode) || std::isfinite(request.givenResistance),
             "a given resistor is finite", typed.parameter);
+    Require(request.maxI1.has_value() == !typed.maxCurrent.empty(),
+            "an empty current limit, and only that, is no limit", typed.maxCurrent);
+    Require(!request.maxI1 || (*request.maxI1 > 0 && std::isfinite(*request.maxI1)),
+            "a current limit is positive and finite", typed.maxCurrent);
 }
 
 // Checks the exact value's label as the design shows it.
@@ -112,6 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     typed.uout = input.ConsumeRandomLengthString(MaxFieldLength);
     typed.parameter = input.ConsumeRandomLengthString(MaxFieldLength);
     typed.iout = input.ConsumeRandomLengthString(MaxFieldLength);
+    // Last, so that the inputs found before the current limit keep their meaning.
+    typed.maxCurrent = input.ConsumeRandomLengthString(MaxFieldLength);
+    choices.maxCurrentUnit = input.ConsumeIntegralInRange(0, 3);
 
     CheckReading(typed, choices, separator, ReadDividerInputs(typed, choices, separator));
     if (!QuickToDesign(choices)) return 0;

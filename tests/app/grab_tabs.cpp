@@ -1,6 +1,7 @@
 // Writes tab-1.png, tab-2.png, ... of the window, one per tab, into the folder given as the
 // first argument (default: the current folder): in its start-up state, or with "--example" after
-// an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open.
+// an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open, and
+// then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider.
 #include <QAbstractItemView>
 #include <QDir>
 #include <QPainter>
@@ -44,6 +45,18 @@ void EnterExample(TForm1& form) {
     network->SGSite->verticalScrollBar()->setValue(24);
 }
 
+// 12 V to 3.3 V for a load of 1 mA, from designs that draw at most 5 mA through R1.
+void EnterCurrentLimitExample(TForm1& form) {
+    form.PageControl1->setCurrentWidget(form.TSDelic);
+    form.EDelicUIN->SetText("12");
+    form.EDelicUOUT->SetText("3.3");
+    form.EDelicIOUT->SetText("1000");
+    form.EDelicProud->SetText("5");
+    form.CBDelicProudNasobitel->SetItemIndex(2);
+    form.BtnDelicVypocti->click();
+    ProcessMessages();
+}
+
 // Draws the open list of `list`, a window of its own, into the picture of `form` where it shows.
 void DrawOpenList(QPixmap& picture, const TForm1& form, DropDownList& list) {
     list.showPopup();
@@ -73,6 +86,10 @@ int main(int argc, char** argv) {
         if (example && form.PageControl1->currentWidget() == form.TSDelic)
             DrawOpenList(picture, form, *form.CBDelicZadane);
         if (!picture.save(file)) return 1;
+    }
+    if (example) {
+        EnterCurrentLimitExample(form);
+        if (!form.grab().save(folder.filePath(QStringLiteral("divider-limit.png")))) return 1;
     }
     return 0;
 }

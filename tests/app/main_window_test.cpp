@@ -134,6 +134,9 @@ void MainWindowTest::initialState_data() {
     row("CBDRady", "E12");
     row("LblDStatusPopis", TenSpaces);
     row("BtnDelicVypocti", "Hledej");
+    row("Label46", "Proud děličem do:");
+    row("EDelicProud", "");
+    row("CBDelicProudNasobitel", "m");
 
     const char* const groups[4][10] = {
         {"GroupBox1", "EDelic2Uin1", "EDelic2R1_1", "CBDelic2R1Nasobitel1", "EDelic2R2_1",
@@ -224,6 +227,8 @@ void MainWindowTest::controlsSitWhereTheWindowPutsThem_data() {
     QTest::newRow("CBDParametrDekada shares its place")
         << "CBDParametrDekada" << QRect(80, 100, 113, 22);
     QTest::newRow("SGDelic") << "SGDelic" << QRect(4, 144, 709, 257);
+    QTest::newRow("EDelicProud, right of the inputs below Hledej")
+        << "EDelicProud" << QRect(364, 52, 89, 22);
     QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 8, 249, 169);
     QTest::newRow("GroupBox2") << "GroupBox2" << QRect(264, 8, 249, 169);
     QTest::newRow("GroupBox3") << "GroupBox3" << QRect(0, 184, 249, 169);
@@ -404,8 +409,9 @@ void MainWindowTest::tabKeyFollowsTheTabOrder_data() {
         << QStringList{"EHodnota", "CBNasobitel", "CBKombinacePevny", "BtnNajdiKombinaci",
                        "CBRady"};
     QTest::newRow("Dělič Návrh, disabled and hidden skipped")
-        << 1 << QStringList{"EDelicUIN",     "EDelicUOUT",      "EDelicIOUT",
-                            "CBDelicZadane", "BtnDelicVypocti", "CBDRady"};
+        << 1
+        << QStringList{"EDelicUIN",       "EDelicUOUT", "EDelicIOUT",  "CBDelicZadane",
+                       "BtnDelicVypocti", "CBDRady",    "EDelicProud", "CBDelicProudNasobitel"};
     QTest::newRow("Dělič výpočet, group by group")
         << 2
         << QStringList{

@@ -131,11 +131,12 @@ std::set<std::pair<std::string, std::string>> KnownMessages() {
     known.emplace("Chyba", combinationMessage("1", "0"));
 
     known.emplace("Chyba", std::string(DividerNotANumberMessage));
+    known.emplace("Chyba", std::string(DividerCurrentLimitMessage));
     DividerTabState state;
     DividerDesignSteps unwatched;
     const std::string divisionByZero =
-        std::get<Message>(RunDividerDesign({"10", "0", "", ""},
-                                           {0, DividerMode::NothingGiven, 1, 4}, '.', state,
+        std::get<Message>(RunDividerDesign({"10", "0", "", "", ""},
+                                           {0, DividerMode::NothingGiven, 1, 4, 2}, '.', state,
                                            unwatched))
             .text;
     const std::string faultStart =
@@ -229,10 +230,12 @@ bool CombinationGridsMatchFields(const TForm1& form) {
 bool DividerGridMatchesFields(const TForm1& form) {
     static DividerTabState state;
     const DividerFieldTexts typed{form.EDelicUIN->Text(), form.EDelicUOUT->Text(),
-                                  form.EDelicParametr->Text(), form.EDelicIOUT->Text()};
+                                  form.EDelicParametr->Text(), form.EDelicIOUT->Text(),
+                                  form.EDelicProud->Text()};
     const DividerChoices choices{
         form.CBDRady->ItemIndex(), DividerModeOf(form.CBDelicZadane->ItemIndex()),
-        form.CBDNasobitel->ItemIndex(), form.CBDParametrDekada->ItemIndex()};
+        form.CBDNasobitel->ItemIndex(), form.CBDParametrDekada->ItemIndex(),
+        form.CBDelicProudNasobitel->ItemIndex()};
     DividerDesignSteps unwatched;
     const auto outcome =
         RunDividerDesign(typed, choices, SystemDecimalSeparator(), state, unwatched);

@@ -26,10 +26,29 @@ $header
 
 # R2 given under load, the decimal separator repaired in every field.
 [[ $("$cli" --decimal-separator , divider --uin 1.2e1 --uout 5.0 --iout 100,0 --given R2 0.01 M | head -3) == \
-   "R1 =  10k0 Ohm
+   "R1 =  11k7 Ohm
 $header
 4.909${t}12.200${t} 12k0${t} 10k0${t} 591u${t} 491u${t}-1.818${t}-90m9${t} 200m" ]] \
     || { echo "FAILED: R2 given under load"; failures=$((failures + 1)); }
+
+# Under load the exact value is the partner that gives UOUT: 12 V to 3.3 V at 1 mA is best built
+# from 4k70 and 3k90.
+[[ $("$cli" divider --uin 12 --uout 3.3 --iout 1000 --given R1 4.7 k | head -1) == "R2 =  3k88 Ohm" \
+   && $("$cli" divider --uin 12 --uout 3.3 --iout 1000 --given R2 3.9 k | head -1) == "R1 =  4k71 Ohm" ]] \
+    || { echo "FAILED: exact value under load"; failures=$((failures + 1)); }
+
+# A current limit: the best designs that draw at most 5 mA through R1, not 47R / 18R at 185 mA;
+# an empty limit is none.
+limited=$("$cli" divider --uin 12 --uout 3.3 --iout 1000 --max-current 5 m)
+[[ $(wc -l <<<"$limited") -eq 18 \
+   && $(sed -n 2p <<<"$limited") == "3.310${t}11.977${t} 4k70${t} 3k90${t} 1m85${t} 849u${t}0.317${t} 10m5${t}-23m1" \
+   && $(sed -n 3p <<<"$limited") == "3.314${t}11.967${t} 3k90${t} 2k70${t} 2m23${t} 1m23${t}0.413${t} 13m6${t}-33m3" ]] \
+    || { echo "FAILED: current limit"; failures=$((failures + 1)); }
+[[ $("$cli" divider --uin 12 --uout 3.3 --iout 1000 --max-current 5000 u) == "$limited" \
+   && $("$cli" divider --uin 12 --uout 3.3 --iout 1000 --max-current '' m) == \
+      "$("$cli" divider --uin 12 --uout 3.3 --iout 1000)" \
+   && $("$cli" divider --uin 12 --uout 3.3 --iout 1000 | sed -n 2p | cut -f3,4) == " 47R0${t} 18R0" ]] \
+    || { echo "FAILED: current limit in another unit, or empty"; failures=$((failures + 1)); }
 
 # Nothing given: the 108 equal pairs halve 10 V, the first hundred shown from 0.1 ohm to 18 Mohm.
 grid=$("$cli" divider --uin 10 --uout 5)
@@ -63,6 +82,12 @@ expect 1 "" -- divider --uin 10 --uout 0
 expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."
 expect 1 "" -- divider --uin 10 --uout 5 --given R2 -1 k
 expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."
+expect 1 "" -- divider --uin 12 --uout 5 --max-current 5mA m
+expect_stderr "Zadané řetězece nejsou čísla"
+expect 1 "" -- divider --uin 12 --uout 5 --max-current 0 A
+expect_stderr "Proud děličem musí být větší než nula."
+expect 1 "" -- divider --uin 12 --uout 5 --max-current -1 u
+expect_stderr "Proud děličem musí být větší než nula."
 
 # "Sestav z kombinace": the design, then exactly what `combine` prints for the composed value.
 design=$("$cli" divider --uin 12 --uout 5 --given R1 10 k)
@@ -78,4 +103,6 @@ expect 2 "" -- divider --uin 12 --uout 5 --given R1 1 G
 expect 2 "" -- divider --uin 12 --uout 5 --decade R2 9
 expect 2 "" -- divider --uin 12 --uout 5 --decade R2 8 --given R1 1 k
 expect 2 "" -- divider --uin 12 --uout 5 --series E7
+expect 2 "" -- divider --uin 12 --uout 5 --max-current 5 mA
+expect 2 "" -- divider --uin 12 --uout 5 --max-current 5
 finish

@@ -3,6 +3,7 @@
 // locale; the window reads the separator from the system.
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -90,10 +91,10 @@ class DividerDesignFormTest : public QObject {
                                          << "R1 =  14k0 Ohm" << 18 << " 15k0"
                                          << "-4.000";
         QTest::newRow("R1 10k loaded") << GivenR1 << "100"
-                                       << "R2 =  10k0 Ohm" << 0 << " 8k20"
+                                       << "R2 =  8k33 Ohm" << 0 << " 8k20"
                                        << "-0.879";
         QTest::newRow("R2 10k loaded") << GivenR2 << "100"
-                                       << "R1 =  10k0 Ohm" << 0 << " 12k0"
+                                       << "R1 =  11k7 Ohm" << 0 << " 12k0"
                                        << "-1.818";
     }
 
@@ -114,6 +115,68 @@ class DividerDesignFormTest : public QObject {
         if (rows > 0) QCOMPARE(form.SGDelic->RowCount(), rows);
         QCOMPARE(form.SGDelic->Cell(mode == GivenR1 ? 3 : 2, 1), firstOther.toStdString());
         QCOMPARE(form.SGDelic->Cell(6, 1), firstDeviation.toStdString());
+    }
+
+    // 12 V to 3.3 V under 1 mA: the best design is 4k70 / 3k90, so the exact partner of either
+    // lies next to the other, and that is what "Sestav z kombinace" builds.
+    void exactValueUnderLoadIsThePartnerOfTheBestDesign() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "3.3", "1000", GivenR1, "4.7");
+        ClickSearch(form);
+        QCOMPARE(form.LblDPresna->Text(), "R2 =  3k88 Ohm");
+        QCOMPARE(form.SGDelic->Cell(3, 1), " 3k90");
+        QTest::mouseClick(form.BtnDSestav, Qt::LeftButton);
+        QCOMPARE(form.EHodnota->Text(), WithSeparator("3", "87750"));
+        Enter(form, "12", "3.3", "1000", GivenR2, "3.9");
+        ClickSearch(form);
+        QCOMPARE(form.LblDPresna->Text(), "R1 =  4k71 Ohm");
+        QCOMPARE(form.SGDelic->Cell(2, 1), " 4k70");
+    }
+
+    void anEmptyCurrentLimitShowsEveryDesign() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        QCOMPARE(form.EDelicProud->Text(), "");
+        QCOMPARE(form.CBDelicProudNasobitel->Text(), "m");
+        Enter(form, "12", "3.3", "1000");
+        ClickSearch(form);
+        QCOMPARE(form.SGDelic->RowCount(), 65);
+        QCOMPARE(RowOf(*form.SGDelic, 1), (Row{"3.310", "11.964", " 47R0", " 18R0", " 185m",
+                                               " 184m", "0.305", " 10m1", "-36m3"}));
+    }
+
+    void aCurrentLimitShowsTheBestDesignsWithinIt() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        Enter(form, "12", "3.3", "1000");
+        Retype(*form.EDelicProud, "5");
+        ClickSearch(form);
+        QCOMPARE(form.SGDelic->RowCount(), 18);
+        QCOMPARE(RowOf(*form.SGDelic, 1), (Row{"3.310", "11.977", " 4k70", " 3k90", " 1m85",
+                                               " 849u", "0.317", " 10m5", "-23m1"}));
+        const DividerList& designs = form.DividerDesign.DividerResults;
+        for (std::size_t i = 0; i < designs.Count(); ++i) QVERIFY(std::fabs(designs[i].I1) <= 5e-3);
+
+        PickItem(*form.CBDelicProudNasobitel, 1);  // 5 uA: less than the load alone
+        QCOMPARE(RowsOf(*form.SGDelic), (std::vector<Row>{Header, Row(9, "NA")}));
+        PickItem(*form.CBDelicProudNasobitel, 3);  // 5 A: all but the designs below 2 ohms
+        QCOMPARE(form.SGDelic->RowCount(), 55);
+        QCOMPARE(form.SGDelic->Cell(2, 1), " 47R0");  // 185 mA
+        Retype(*form.EDelicProud, "100");
+        QTest::keyClick(form.EDelicProud, Qt::Key_Return);
+        QCOMPARE(form.SGDelic->RowCount(), 65);
+    }
+
+    void theCurrentLimitIsRepairedLikeTheOtherFields() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        const QString other = WithSeparator("1", "5") == "1,5" ? "." : ",";
+        Enter(form, "12", "3.3", "1000");
+        Retype(*form.EDelicProud, "1" + other + "5");
+        ClickSearch(form);
+        QCOMPARE(form.EDelicProud->Text(), WithSeparator("1", "5"));
+        QCOMPARE(form.SGDelic->Cell(2, 1), " 8k20");  // 4k70 / 3k90 draws 1.85 mA
     }
 
     void decadeModesSearchOneDecadeAndLeaveTheExactValueHidden() {
@@ -280,32 +343,54 @@ class DividerDesignFormTest : public QObject {
         QCOMPARE(form.EDelicIOUT->Text(), "");
     }
 
-    void textsThatAreNotNumbersGiveTheMessage_data() {
+    void textsThatAreNoUsableNumbersGiveTheMessage_data() {
         QTest::addColumn<QString>("uin");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("given");
-        QTest::newRow("letters") << "abc" << Nic << "";
-        QTest::newRow("blanks") << " " << Nic << "";
-        QTest::newRow("two separators") << "1.000,5" << Nic << "";
-        QTest::newRow("empty given resistor") << "12" << GivenR1 << "";
-        QTest::newRow("given resistor not a number") << "12" << GivenR2 << "1k";
+        QTest::addColumn<QString>("limit");  // "Proud děličem do:"
+        QTest::addColumn<QString>("message");
+        const QString notANumber = "Zadané řetězece nejsou čísla";
+        const QString noCurrent = "Proud děličem musí být větší než nula.";
+        QTest::newRow("letters") << "abc" << Nic << ""
+                                 << "" << notANumber;
+        QTest::newRow("blanks") << " " << Nic << ""
+                                << "" << notANumber;
+        QTest::newRow("two separators") << "1.000,5" << Nic << ""
+                                        << "" << notANumber;
+        QTest::newRow("empty given resistor") << "12" << GivenR1 << ""
+                                              << "" << notANumber;
+        QTest::newRow("given resistor not a number") << "12" << GivenR2 << "1k"
+                                                     << "" << notANumber;
+        QTest::newRow("current limit in letters") << "12" << Nic << ""
+                                                  << "abc" << notANumber;
+        QTest::newRow("current limit with its unit") << "12" << Nic << ""
+                                                     << "5 mA" << notANumber;
+        QTest::newRow("current limit blank") << "12" << Nic << ""
+                                             << " " << notANumber;
+        QTest::newRow("current limit zero") << "12" << Nic << ""
+                                            << "0" << noCurrent;
+        QTest::newRow("current limit negative") << "12" << GivenR1 << "10"
+                                                << "-5" << noCurrent;
     }
 
-    void textsThatAreNotNumbersGiveTheMessage() {
+    void textsThatAreNoUsableNumbersGiveTheMessage() {
         QFETCH(QString, uin);
         QFETCH(int, mode);
         QFETCH(QString, given);
+        QFETCH(QString, limit);
+        QFETCH(QString, message);
         FormFixture fixture;
         TForm1& form = fixture.form;
         Enter(form, "10", "5", "0");
         ClickSearch(form);
         Enter(form, uin, "5", "0", mode, given);
+        Retype(*form.EDelicProud, limit);
         const Shown before = ShownBy(form);
         ClickSearch(form);
         const auto messages = fixture.TakeMessages();
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].caption, "Chyba");
-        QCOMPARE(messages[0].text, "Zadané řetězece nejsou čísla");
+        QCOMPARE(messages[0].text, message.toStdString());
         QCOMPARE(ShownBy(form), before);
         QVERIFY(form.isEnabled());
     }

@@ -74,10 +74,11 @@ class ReferenceSearch {
         const double uoutCorrected = uin - (uin + r2 * iout) * r1 / (r1 + r2);
         const double deviation = (uoutCorrected - uout) / uout;
         const double absError = std::fabs(1 - uoutCorrected / uout);
-        if (absError < limit_) {
-            accepted_.push_back({uoutCorrected, absError, deviation, r1, r2,
-                                 (uin - uoutCorrected) / r1, uoutCorrected / r2});
-        }
+        const double i1 = (uin - uoutCorrected) / r1;
+        const bool withinCurrentLimit = !request_.maxI1 || std::fabs(i1) <= *request_.maxI1;
+        if (absError < limit_ && withinCurrentLimit)
+            accepted_.push_back(
+                {uoutCorrected, absError, deviation, r1, r2, i1, uoutCorrected / r2});
     }
 
     DividerRequest request_;
@@ -87,8 +88,21 @@ class ReferenceSearch {
 
 DividerRequest Request(int series, DividerMode mode, double uin, double uout, double iout,
                        double given = 0, int decade = 0) {
-    return {uin,  uout,  iout,  *SeriesByIndex(series), DividerAcceptLimit[series],
-            mode, given, decade};
+    DividerRequest request;
+    request.uin = uin;
+    request.uout = uout;
+    request.iout = iout;
+    request.series = *SeriesByIndex(series);
+    request.seriesLimit = DividerAcceptLimit[series];
+    request.mode = mode;
+    request.givenResistance = given;
+    request.decade = decade;
+    return request;
+}
+
+DividerRequest Limited(DividerRequest request, double maxI1) {
+    request.maxI1 = maxI1;
+    return request;
 }
 
 std::vector<DividerResult> Designs(const DividerList& list) {
@@ -131,6 +145,13 @@ const ModeCase ModeCases[] = {
     {"R1DecadeE12", Request(E12, DividerMode::R1Decade, 10, 5, 0, 0, 4)},
     {"R2DecadeE24", Request(E24, DividerMode::R2Decade, 9, 3, 0.00002, 0, 3)},
     {"R2DecadeNinthItem", Request(E12, DividerMode::R2Decade, 10, 5, 0, 0, 8)},
+    // A current limit leaves out the low decades, and in R1Given all or nothing.
+    {"NothingGivenE12LimitedToFiveMilliamperes",
+     Limited(Request(E12, DividerMode::NothingGiven, 12, 3.3, 0.001), 0.005)},
+    {"NothingGivenE6LimitedNegativeLoad",
+     Limited(Request(E6, DividerMode::NothingGiven, 5, 2.5, -0.0002), 0.0001)},
+    {"R2GivenE24Limited", Limited(Request(E24, DividerMode::R2Given, 12, 5, 0.0001, 10000), 6e-4)},
+    {"R1DecadeE12Limited", Limited(Request(E12, DividerMode::R1Decade, 10, 5, 0, 0, 2), 0.3)},
 };
 
 class EveryMode : public testing::TestWithParam<ModeCase> {};
@@ -178,6 +199,9 @@ const FullListCase FullListCases[] = {
     // Here the rows sampled first promise more good designs than the whole search holds.
     {"E6BestDesignsScarcerThanSampled", Request(E6, DividerMode::NothingGiven, 10, 7.5, 0.0001),
      40},
+    // The best designs within the limit, not the best ones that happen to be within it.
+    {"E192NothingGivenWithinOneMilliampere",
+     Limited(Request(E192, DividerMode::NothingGiven, 10, 9.99142304, 0), 0.001), DividerCapacity},
 };
 
 class FullList : public testing::TestWithParam<FullListCase> {};
@@ -260,6 +284,50 @@ TEST(DesignDivider, SearchesTheNinthDecadeItemFromTenMegaohms) {
     }
 }
 
+struct CurrentLimitCase {
+    const char* name;
+    double maxI1;  // amperes
+    std::size_t designs;
+};
+
+class CurrentLimit : public testing::TestWithParam<CurrentLimitCase> {};
+
+// 12 V to 3.3 V under 1 mA: without a limit, the lowest decades come first and draw amperes.
+TEST_P(CurrentLimit, KeepsOnlyDesignsDrawingAtMostTheLimitThroughR1) {
+    const CurrentLimitCase& c = GetParam();
+    const DividerRequest unlimited = Request(E12, DividerMode::NothingGiven, 12, 3.3, 0.001);
+    DividerList all(DividerCapacity), limited(DividerCapacity);
+    Design(unlimited, all);
+    Design(Limited(unlimited, c.maxI1), limited);
+    std::vector<DividerResult> within;
+    for (const DividerResult& design : Designs(all)) {
+        if (std::fabs(design.I1) <= c.maxI1) within.push_back(design);
+    }
+    EXPECT_EQ(limited.Count(), c.designs);
+    EXPECT_TRUE(SameDesigns(Designs(limited), within)) << "in the order of the unlimited search";
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignDivider, CurrentLimit,
+                         testing::Values(CurrentLimitCase{"FiveMilliamperes", 0.005, 17},
+                                         CurrentLimitCase{"OneMicroampereLeavesNone", 1e-6, 0},
+                                         CurrentLimitCase{"AnyDesignFitsTenThousandAmperes", 1e4,
+                                                          64}),
+                         CaseName<CurrentLimitCase>);
+
+TEST(DesignDivider, KeepsADesignThatDrawsExactlyTheLimit) {
+    const DividerRequest request = Request(E12, DividerMode::R1Given, 10, 5, 0, 1000);
+    DividerList all(DividerCapacity);
+    Design(request, all);
+    ASSERT_GT(all.Count(), 1u);
+    const double i1 = all[0].I1;
+    DividerList limited(DividerCapacity);
+    Design(Limited(request, std::fabs(i1)), limited);
+    ASSERT_GT(limited.Count(), 0u);
+    EXPECT_EQ(limited[0].I1, i1) << "|I1| equal to the limit takes part";
+    Design(Limited(request, std::nextafter(std::fabs(i1), 0.0)), limited);
+    for (std::size_t i = 0; i < limited.Count(); ++i) EXPECT_NE(limited[i].I1, i1);
+}
+
 TEST(DesignDivider, FillsTheCurrentsFromTheCorrectedOutput) {
     DividerList list(DividerCapacity);
     Design(Request(E12, DividerMode::R1Given, 12, 5, 0.0001, 10000), list);
@@ -336,76 +404,62 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Overflow", Request(E12, DividerMode::NothingGiven, 1e300, 5, 1e300)}),
     CaseName<FaultCase>);
 
-TEST(ExactR2, IsTheClosedFormOfTheSimpleLoadModel) {
-    EXPECT_DOUBLE_EQ(ExactR2(12, 5, 0, 10000), 10000.0 * 5 / 7);
-    EXPECT_DOUBLE_EQ(ExactR2(12, 5, 0.0001, 10000), 10000);
-    EXPECT_LT(ExactR2(12, 5, 0.001, 10000), 0) << "the load drops more than UIN - UOUT across R1";
+// The exact value of the free resistor, put into the formula the designs are rated with,
+// gives the wanted output, whichever way the load current flows.
+struct ExactCase {
+    const char* name;
+    double uin, uout, iout;  // volts, volts, amperes
+    double given;            // ohms: R1 for ExactR2, R2 for ExactR1
+};
+
+const ExactCase ExactCases[] = {
+    {"TwelveToThreePointThreeUnderOneMilliampere", 12, 3.3, 0.001, 4700},
+    {"Unloaded", 12, 5, 0, 10000},
+    {"LoadDrawing", 12, 5, 0.0001, 10000},
+    {"LoadFeeding", 12, 5, -0.0001, 10000},
+    {"LoadFeedingOneMilliampere", 5, 1.8, -0.001, 1000},
+    {"MainsToLogic", 230, 3.3, 5e-6, 1e6},
+    {"OutputJustBelowTheInput", 1, 0.999, 1e-9, 0.1},
+    {"SmallOutputFedByTheLoad", 3.3, 0.1, -1e-6, 47000},
+};
+
+class ExactValue : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactValue, GivesTheWantedOutputUnderTheLoad) {
+    const ExactCase& c = GetParam();
+    const double r2 = ExactR2(c.uin, c.uout, c.iout, c.given);
+    ASSERT_GT(r2, 0);
+    EXPECT_NEAR(UoutCorrectedOf(c.uin, c.iout, c.given, r2), c.uout, 1e-12 * c.uout) << "R2 " << r2;
+    const std::optional<double> r1 = ExactR1(c.uin, c.uout, c.iout, c.given);
+    ASSERT_TRUE(r1);
+    EXPECT_NEAR(UoutCorrectedOf(c.uin, c.iout, *r1, c.given), c.uout, 1e-12 * c.uout)
+        << "R1 " << *r1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Divider, ExactValue, testing::ValuesIn(ExactCases), CaseName<ExactCase>);
+
+TEST(ExactValue, OfTwelveToThreePointThreeUnderOneMilliampereNeedsTheDesignsResistors) {
+    EXPECT_DOUBLE_EQ(ExactR2(12, 3.3, 0.001, 4700), 3877.5) << "the best design has 3k90";
+    EXPECT_DOUBLE_EQ(*ExactR1(12, 3.3, 0.001, 3900), 4712.5) << "the best design has 4k70";
+}
+
+TEST(ExactValue, WithoutLoadIsTheRatioOfTheVoltages) {
+    EXPECT_EQ(ExactR2(12, 5, 0, 10000), 10000.0 * 5 / 7);
+    EXPECT_DOUBLE_EQ(*ExactR1(12, 5, 0, 10000), 14000);
+}
+
+TEST(ExactR2, IsNotPositiveWhereTheLoadAloneDropsMoreThanTheDifference) {
+    EXPECT_LT(ExactR2(12, 5, 0.001, 10000), 0) << "1 mA x 10 kOhm > 12 V - 5 V";
     EXPECT_THROW(ExactR2(12, 5, 0.5, 14), ArithmeticError) << "UIN - UOUT - IOUT x R1 = 0";
 }
 
-TEST(ScanExactR1, StopsAtTheFirstStepJustBelowTheWantedOutput) {
-    const std::optional<double> unloaded = ScanExactR1(12, 5, 0, 10000);
-    ASSERT_TRUE(unloaded);
-    EXPECT_NEAR(*unloaded, 14012.12, 0.01) << "the model's solution is 14000";
-    const std::optional<double> loaded = ScanExactR1(12, 5, 0.0001, 10000);
-    ASSERT_TRUE(loaded);
-    EXPECT_NEAR(*loaded, 10031.72, 0.01);
-}
-
-TEST(ScanExactR1, FindsNothingWhenNoStepReachesTheBand) {
-    EXPECT_FALSE(ScanExactR1(5, 10, 0, 10000)) << "the output never exceeds UIN";
-    EXPECT_FALSE(ScanExactR1(12, -1, 0, 10000)) << "a negative UOUT leaves an empty band";
-}
-
-TEST(ScanExactR1, TurnsAFaultIntoAnArithmeticError) {
-    EXPECT_THROW(ScanExactR1(12, 5, 0, -0.001), ArithmeticError) << "r + R2 = 0 at the first step";
-}
-
-// ScanExactR1 accepts the first step whose output lies strictly between 0.899 and 1.001 x UOUT.
-// Only a UOUT that puts an output exactly on a bound tells `>` from `>=` and `<` from `<=`, and
-// such a UOUT can be built: a step's output does not depend on UOUT, so the tests take the steps
-// as the scan takes them, then try the doubles next to output / factor for the one whose product
-// with the factor is exactly that output.
-struct ScanStep {
-    double r;  // ohms: 0.001 first, then r + r x 0.005 + 0.001
-    double u;  // volts: the output with R1 = r; it falls as r grows
-};
-
-std::vector<ScanStep> ScanSteps(double uin, double iout, double r2) {
-    std::vector<ScanStep> steps;
-    for (double r = 0.001; r < 100000000; r = r + r * 0.005 + 0.001)
-        steps.push_back({r, (uin - iout * r) - uin * r / (r + r2)});
-    return steps;
-}
-
-// A UOUT for which factor x UOUT is exactly `u`, if one of the doubles next to u / factor is.
-std::optional<double> UoutOnBound(double factor, double u) {
-    constexpr double up = std::numeric_limits<double>::infinity();
-    double uout = u / factor;
-    for (int step = 0; step < 3; ++step) uout = std::nextafter(uout, -up);
-    for (int step = 0; step < 7; ++step, uout = std::nextafter(uout, up)) {
-        if (factor * uout == u) return uout;
-    }
-    return std::nullopt;
-}
-
-TEST(ScanExactR1, PassesOverAStepExactlyOnTheUpperBound) {
-    const double uin = 12, iout = 0, r2 = 10000;
-    const std::vector<ScanStep> steps = ScanSteps(uin, iout, r2);
-    // The step at which UOUT = 5 stops, put exactly on 1.001 x UOUT.
-    std::size_t k = 0;
-    while (!(steps[k].u < 1.001 * 5)) ++k;
-    const std::optional<double> uout = UoutOnBound(1.001, steps[k].u);
-    ASSERT_TRUE(uout);
-    EXPECT_EQ(ScanExactR1(uin, *uout, iout, r2), steps[k + 1].r);
-}
-
-TEST(ScanExactR1, FindsNothingWhenTheFirstStepLiesExactlyOnTheLowerBound) {
-    const double uin = 12, iout = 0, r2 = 10000;
-    const std::vector<ScanStep> steps = ScanSteps(uin, iout, r2);
-    const std::optional<double> uout = UoutOnBound(0.899, steps[0].u);
-    ASSERT_TRUE(uout);
-    EXPECT_FALSE(ScanExactR1(uin, *uout, iout, r2)) << "every later step lies below the band";
+TEST(ExactR1, IsNothingOutsideTheRangeOfTheSearch) {
+    EXPECT_FALSE(ExactR1(5, 10, 0, 10000)) << "the output never exceeds UIN: R1 < 0";
+    EXPECT_FALSE(ExactR1(12, 12, 0, 10000)) << "R1 = 0";
+    EXPECT_FALSE(ExactR1(12, 5, -0.0006, 10000)) << "the load feeds more than R2 takes";
+    EXPECT_FALSE(ExactR1(101, 1, 0, 1e6)) << "exactly 100 Mohm";
+    EXPECT_DOUBLE_EQ(*ExactR1(100.9, 1, 0, 1e6), 99.9e6) << "just below 100 Mohm";
+    EXPECT_THROW(ExactR1(12, 5, -0.0005, 10000), ArithmeticError) << "UOUT + IOUT x R2 = 0";
 }
 
 TEST(DesignDivider, GivesNoExactValueWhereItsFormulaFaultsButStillSearches) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int E12 = 1;
 
 DividerChoices Choices(DividerMode mode, int multiplier = 1, int series = E12, int decade = 4) {
-    return {series, mode, multiplier, decade};
+    return {series, mode, multiplier, decade, DividerChoices{}.maxCurrentUnit};
 }
 
 // What one design shows the user: the moments it reports and how it ends.
@@ -64,52 +65,52 @@ struct ReadingCase {
 
 const ReadingCase ReadingCases[] = {
     {"EmptyInputEndsSilently",
-     {"", "5", "", "0"},
+     {"", "5", "", "0", ""},
      DividerMode::NothingGiven,
      ',',
      std::nullopt,
      std::nullopt},
     {"EmptyOutputEndsSilently",
-     {"1.5", "", "x", "0"},
+     {"1.5", "", "x", "0", ""},
      DividerMode::R1Given,
      ',',
      std::nullopt,
      std::nullopt},
     {"PointsBecomeTheLocaleSeparator",
-     {"1.5", "0.75", "4.7", "1.000,5"},
+     {"1.5", "0.75", "4.7", "1.000,5", ""},
      DividerMode::NothingGiven,
      ',',
-     DividerFieldTexts{"1,5", "0,75", "4,7", "1,000,5"},
+     DividerFieldTexts{"1,5", "0,75", "4,7", "1,000,5", ""},
      std::string(DividerNotANumberMessage)},
     {"CommasBecomePoints",
-     {"12,0", "5,0", "", ""},
+     {"12,0", "5,0", "", "", ""},
      DividerMode::NothingGiven,
      '.',
-     DividerFieldTexts{"12.0", "5.0", "", "0"},
+     DividerFieldTexts{"12.0", "5.0", "", "0", ""},
      std::nullopt},
     {"BlanksAreNotEmptyButNotANumber",
-     {" ", "5", "", "0"},
+     {" ", "5", "", "0", ""},
      DividerMode::NothingGiven,
      '.',
-     DividerFieldTexts{" ", "5", "", "0"},
+     DividerFieldTexts{" ", "5", "", "0", ""},
      std::string(DividerNotANumberMessage)},
     {"TheParameterIsNotReadWithoutAGivenResistor",
-     {"12", "5", "abc,1", "0"},
+     {"12", "5", "abc,1", "0", ""},
      DividerMode::R2Decade,
      '.',
-     DividerFieldTexts{"12", "5", "abc.1", "0"},
+     DividerFieldTexts{"12", "5", "abc.1", "0", ""},
      std::nullopt},
     {"AnEmptyGivenResistorIsNotANumber",
-     {"12", "5", "", "0"},
+     {"12", "5", "", "0", ""},
      DividerMode::R1Given,
      '.',
-     DividerFieldTexts{"12", "5", "", "0"},
+     DividerFieldTexts{"12", "5", "", "0", ""},
      std::string(DividerNotANumberMessage)},
     {"AnOverflowingGivenResistorIsAFault",
-     {"12", "5", "1e305", "0"},
+     {"12", "5", "1e305", "0", ""},
      DividerMode::R2Given,
      '.',
-     DividerFieldTexts{"12", "5", "1e305", "0"},
+     DividerFieldTexts{"12", "5", "1e305", "0", ""},
      std::string("Pro zadané hodnoty nelze dělič spočítat. Přetečení rozsahu čísel.")},
 };
 
@@ -129,13 +130,80 @@ INSTANTIATE_TEST_SUITE_P(DividerTab, Reading, testing::ValuesIn(ReadingCases),
 
 TEST(DividerTab, ReadsMicroamperesAndTheGivenResistorWithItsMultiplier) {
     const DividerReading reading =
-        ReadDividerInputs({"1e1", "5", "4,7", "100"}, Choices(DividerMode::R1Given, 2), '.');
+        ReadDividerInputs({"1e1", "5", "4,7", "100", ""}, Choices(DividerMode::R1Given, 2), '.');
     const auto& request = std::get<DividerRequest>(reading.outcome);
     EXPECT_EQ(request.uin, 10);
     EXPECT_DOUBLE_EQ(request.iout, 0.0001);
     EXPECT_EQ(request.givenResistance, 4.7 * 1000000);
     EXPECT_EQ(request.seriesLimit, 0.07);
     EXPECT_EQ(request.series.count, 13u);
+}
+
+// "Proud děličem do:" and its unit list.
+
+struct CurrentLimitCase {
+    const char* name;
+    const char* typed;
+    int unit;  // "n", "u", "m", "A"
+    char separator;
+    const char* repaired;
+    std::optional<double> maxI1;  // amperes, when the reading succeeds
+    std::optional<std::string> message;
+};
+
+const CurrentLimitCase CurrentLimitCases[] = {
+    {"EmptyIsNoLimit", "", 2, '.', "", std::nullopt, std::nullopt},
+    {"Milliamperes", "5", 2, '.', "5", 0.005, std::nullopt},
+    {"CommaRepaired", "2,5", 1, '.', "2.5", 2.5e-6, std::nullopt},
+    {"PointRepaired", "0.5", 3, ',', "0,5", 0.5, std::nullopt},
+    {"Nanoamperes", "100", 0, '.', "100", 1e-7, std::nullopt},
+    {"NotANumber", "5 mA", 2, '.', "5 mA", std::nullopt, std::string(DividerNotANumberMessage)},
+    {"BlanksAreNotEmpty", " ", 2, '.', " ", std::nullopt, std::string(DividerNotANumberMessage)},
+    {"Zero", "0", 2, '.', "0", std::nullopt, std::string(DividerCurrentLimitMessage)},
+    {"Negative", "-1", 3, '.', "-1", std::nullopt, std::string(DividerCurrentLimitMessage)},
+    {"UnderflowingToZero", "1e-400", 0, '.', "1e-400", std::nullopt,
+     std::string(DividerCurrentLimitMessage)},
+};
+
+class CurrentLimitReading : public testing::TestWithParam<CurrentLimitCase> {};
+
+TEST_P(CurrentLimitReading, RepairsTheTextAndReadsItInItsUnit) {
+    const CurrentLimitCase& c = GetParam();
+    DividerChoices choices = Choices(DividerMode::NothingGiven);
+    choices.maxCurrentUnit = c.unit;
+    const DividerReading reading =
+        ReadDividerInputs({"12", "3.3", "", "1000", c.typed}, choices, c.separator);
+    ASSERT_TRUE(reading.repaired);
+    EXPECT_EQ(reading.repaired->maxCurrent, c.repaired);
+    if (c.message) {
+        ASSERT_TRUE(std::holds_alternative<Message>(reading.outcome));
+        EXPECT_EQ(std::get<Message>(reading.outcome).text, *c.message);
+        return;
+    }
+    const auto& request = std::get<DividerRequest>(reading.outcome);
+    EXPECT_EQ(request.maxI1.has_value(), c.maxI1.has_value());
+    if (c.maxI1) {
+        EXPECT_DOUBLE_EQ(*request.maxI1, *c.maxI1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DividerTab, CurrentLimitReading, testing::ValuesIn(CurrentLimitCases),
+                         CaseName<CurrentLimitCase>);
+
+TEST(DividerTab, LimitsTheCurrentOfTheShownDesigns) {
+    Tab tab;
+    const TextGrid unlimited =
+        *tab.Run({"12", "3.3", "", "1000", ""}, Choices(DividerMode::NothingGiven)).grid;
+    EXPECT_EQ((TextRow{unlimited[1][2], unlimited[1][3], unlimited[1][4]}),
+              (TextRow{" 47R0", " 18R0", " 185m"}))
+        << "without a limit the lowest decade comes first";
+    const TextGrid limited =
+        *tab.Run({"12", "3.3", "", "1000", "5"}, Choices(DividerMode::NothingGiven)).grid;
+    ASSERT_GT(limited.size(), 2u);
+    EXPECT_EQ((TextRow{limited[1][2], limited[1][3], limited[1][4], limited[1][6]}),
+              (TextRow{" 4k70", " 3k90", " 1m85", "0.317"}));
+    for (std::size_t i = 0; i + 1 < limited.size(); ++i)
+        EXPECT_LE(std::fabs(tab.state.DividerResults[i].I1), 0.005) << "row " << i + 1;
 }
 
 TEST(DividerTab, MapsTheModeListInItsOrder) {
@@ -149,7 +217,8 @@ TEST(DividerTab, MapsTheModeListInItsOrder) {
 
 TEST(DividerTab, ShowsTheFirstHundredOfTheEqualPairsThatHalveTheInput) {
     Tab tab;
-    const TextGrid grid = *tab.Run({"10", "5", "", "0"}, Choices(DividerMode::NothingGiven)).grid;
+    const TextGrid grid =
+        *tab.Run({"10", "5", "", "0", ""}, Choices(DividerMode::NothingGiven)).grid;
     ASSERT_EQ(grid.size(), 101u);
     EXPECT_EQ(grid[0], TextRow(DividerGridHeaders.begin(), DividerGridHeaders.end()));
     EXPECT_EQ(grid[1], (TextRow{"5.000", "10.000", " 0R10", " 0R10", " 50A0", " 50A0", "0.000",
@@ -169,7 +238,8 @@ TEST(DividerTab, ShowsTheFirstHundredOfTheEqualPairsThatHalveTheInput) {
 
 TEST(DividerTab, ShowsOneRowOfNAWhenNothingIsAccepted) {
     Tab tab;
-    const TextGrid grid = *tab.Run({"5", "10", "", "0"}, Choices(DividerMode::NothingGiven)).grid;
+    const TextGrid grid =
+        *tab.Run({"5", "10", "", "0", ""}, Choices(DividerMode::NothingGiven)).grid;
     ASSERT_EQ(grid.size(), 2u);
     EXPECT_EQ(grid[1], TextRow(9, "NA"));
 }
@@ -207,13 +277,13 @@ const GivenCase GivenCases[] = {
     {"R1TenKilohmsLoaded",
      DividerMode::R1Given,
      "100",
-     "R2 =  10k0 Ohm",
+     "R2 =  8k33 Ohm",
      0,
      {{"4.956", " 10k0", " 8k20", "-0.879"}, {"5.500", " 10k0", " 10k0", "10.000"}}},
     {"R2TenKilohmsLoaded",
      DividerMode::R2Given,
      "100",
-     "R1 =  10k0 Ohm",
+     "R1 =  11k7 Ohm",
      0,
      {{"4.909", " 12k0", " 10k0", "-1.818"}}},
 };
@@ -223,7 +293,7 @@ class GivenResistor : public testing::TestWithParam<GivenCase> {};
 TEST_P(GivenResistor, ShowsTheExactValueAndTheBestDesigns) {
     const GivenCase& c = GetParam();
     Tab tab;
-    const Shown outcome = tab.Run({"12", "5", "10", c.iout}, Choices(c.mode, 1));
+    const Shown outcome = tab.Run({"12", "5", "10", c.iout, ""}, Choices(c.mode, 1));
     EXPECT_EQ(outcome.exactLabel, c.label);
     ASSERT_TRUE(outcome.grid);
     const TextGrid& grid = *outcome.grid;
@@ -241,14 +311,26 @@ INSTANTIATE_TEST_SUITE_P(DividerTab, GivenResistor, testing::ValuesIn(GivenCases
 
 TEST(DividerTab, KeepsTheExactValuesOfTheWorkedExamples) {
     Tab tab;
-    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+    tab.Run({"12", "5", "10", "0", ""}, Choices(DividerMode::R1Given));
     EXPECT_DOUBLE_EQ(tab.state.ExactResistance, 10000.0 * 5 / 7);
-    tab.Run({"12", "5", "10", "100"}, Choices(DividerMode::R1Given));
-    EXPECT_DOUBLE_EQ(tab.state.ExactResistance, 10000);
-    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R2Given));
-    EXPECT_NEAR(tab.state.ExactResistance, 14012.12, 0.01);
-    tab.Run({"12", "5", "10", "100"}, Choices(DividerMode::R2Given));
-    EXPECT_NEAR(tab.state.ExactResistance, 10031.72, 0.01);
+    tab.Run({"12", "5", "10", "100", ""}, Choices(DividerMode::R1Given));
+    EXPECT_DOUBLE_EQ(tab.state.ExactResistance, 50000.0 / 6);
+    tab.Run({"12", "5", "10", "0", ""}, Choices(DividerMode::R2Given));
+    EXPECT_DOUBLE_EQ(tab.state.ExactResistance, 14000);
+    tab.Run({"12", "5", "10", "100", ""}, Choices(DividerMode::R2Given));
+    EXPECT_DOUBLE_EQ(tab.state.ExactResistance, 70000.0 / 6);
+}
+
+// 12 V to 3.3 V under 1 mA, E12: the best design is 4k70 / 3k90 at 3.310 V, so the exact
+// partner of 4k70 lies near 3k90 and that of 3k90 near 4k70.
+TEST(DividerTab, ShowsTheExactPartnerOfTheBestDesignUnderLoad) {
+    Tab tab;
+    EXPECT_EQ(tab.Run({"12", "3.3", "4.7", "1000", ""}, Choices(DividerMode::R1Given)).exactLabel,
+              "R2 =  3k88 Ohm");
+    EXPECT_EQ(std::get<ComposeValues>(ComposeExactResistance(tab.state)).text, "3.87750");
+    EXPECT_EQ(tab.Run({"12", "3.3", "3.9", "1000", ""}, Choices(DividerMode::R2Given)).exactLabel,
+              "R1 =  4k71 Ohm");
+    EXPECT_EQ(std::get<ComposeValues>(ComposeExactResistance(tab.state)).text, "4.71250");
 }
 
 // The exact value found before stays for "Sestav z kombinace".
@@ -256,9 +338,9 @@ TEST(DividerTab, LeavesTheLabelAloneInTheModesWithoutAGivenResistor) {
     for (const DividerMode mode :
          {DividerMode::NothingGiven, DividerMode::R1Decade, DividerMode::R2Decade}) {
         Tab tab;
-        tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+        tab.Run({"12", "5", "10", "0", ""}, Choices(DividerMode::R1Given));
         const double exact = tab.state.ExactResistance;
-        EXPECT_FALSE(tab.Run({"12", "5", "10", "0"}, Choices(mode)).exactLabel);
+        EXPECT_FALSE(tab.Run({"12", "5", "10", "0", ""}, Choices(mode)).exactLabel);
         EXPECT_EQ(tab.state.exactFinding, ExactFinding::Positive);
         EXPECT_EQ(tab.state.ExactResistance, exact);
     }
@@ -293,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DividerTab, ComposesTheSameValueEveryTime) {
     Tab tab;
-    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+    tab.Run({"12", "5", "10", "0", ""}, Choices(DividerMode::R1Given));
     const auto first = std::get<ComposeValues>(ComposeExactResistance(tab.state));
     const auto second = std::get<ComposeValues>(ComposeExactResistance(tab.state));
     EXPECT_EQ(first.text, "7.14286");
@@ -303,9 +385,9 @@ TEST(DividerTab, ComposesTheSameValueEveryTime) {
 
 TEST(DividerTab, AScanWithoutAHitKeepsTheLastValueButNeverOffersIt) {
     Tab tab;
-    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R2Given));
+    tab.Run({"12", "5", "10", "0", ""}, Choices(DividerMode::R2Given));
     const double found = tab.state.ExactResistance;
-    const Shown outcome = tab.Run({"5", "10", "10", "0"}, Choices(DividerMode::R2Given));
+    const Shown outcome = tab.Run({"5", "10", "10", "0", ""}, Choices(DividerMode::R2Given));
     EXPECT_EQ(outcome.exactLabel, "R1 nenalezen");
     EXPECT_EQ(tab.state.ExactResistance, found);
     EXPECT_EQ(std::get<Message>(ComposeExactResistance(tab.state)).text,
@@ -315,7 +397,7 @@ TEST(DividerTab, AScanWithoutAHitKeepsTheLastValueButNeverOffersIt) {
 TEST(DividerTab, ANegativeExactResistorIsShownAsNoneAndNotComposed) {
     Tab tab;
     // 1 mA across 10 kOhm drops 10 V, more than UIN - UOUT: no positive R2 exists in the model.
-    const Shown outcome = tab.Run({"12", "5", "10", "1000"}, Choices(DividerMode::R1Given));
+    const Shown outcome = tab.Run({"12", "5", "10", "1000", ""}, Choices(DividerMode::R1Given));
     EXPECT_EQ(outcome.exactLabel, "R2 není kladný");
     EXPECT_LT(tab.state.ExactResistance, 0);
     EXPECT_EQ(std::get<Message>(ComposeExactResistance(tab.state)).text,
@@ -325,7 +407,7 @@ TEST(DividerTab, ANegativeExactResistorIsShownAsNoneAndNotComposed) {
 TEST(DividerTab, AnEndlessExactResistorIsNotFound) {
     Tab tab;
     // 0.5 A across 14 ohms drops exactly UIN - UOUT: only an endless R2 would do.
-    EXPECT_EQ(tab.Run({"12", "5", "14", "500000"}, Choices(DividerMode::R1Given, 0)).exactLabel,
+    EXPECT_EQ(tab.Run({"12", "5", "14", "500000", ""}, Choices(DividerMode::R1Given, 0)).exactLabel,
               "R2 nenalezen");
 }
 
@@ -345,22 +427,22 @@ struct FaultCase {
 
 const FaultCase FaultCases[] = {
     {"ZeroOutput",
-     {"10", "0", "", "0"},
+     {"10", "0", "", "0", ""},
      DividerMode::NothingGiven,
      "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou.",
      std::nullopt},
     {"ZeroOutputGivenR1",
-     {"10", "0", "1", "0"},
+     {"10", "0", "1", "0", ""},
      DividerMode::R1Given,
      "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou.",
      "R2 není kladný"},
     {"ResistorsSummingToZero",
-     {"10", "5", "-1", "0"},
+     {"10", "5", "-1", "0", ""},
      DividerMode::R2Given,
      "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou.",
      "R1 nenalezen"},
     {"OverflowingLoad",
-     {"1e300", "5", "", "1e306"},
+     {"1e300", "5", "", "1e306", ""},
      DividerMode::R1Decade,
      "Pro zadané hodnoty nelze dělič spočítat. Přetečení rozsahu čísel.",
      std::nullopt},
@@ -370,7 +452,7 @@ class Fault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(Fault, EndsWithACzechMessageAfterShowingTheExactValue) {
     Tab tab;
-    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+    tab.Run({"12", "5", "10", "0", ""}, Choices(DividerMode::R1Given));
     const std::size_t shownDesigns = tab.state.shownDesigns.size();
     const Shown outcome = tab.Run(GetParam().typed, Choices(GetParam().mode));
     EXPECT_EQ(outcome.message, GetParam().message);
@@ -387,11 +469,11 @@ INSTANTIATE_TEST_SUITE_P(DividerTab, Fault, testing::ValuesIn(FaultCases), CaseN
 
 TEST(DividerTab, StartsTheBusyStateOnlyWhenTheInputsAreRead) {
     Tab tab;
-    tab.Run({"", "5", "", ""}, Choices(DividerMode::NothingGiven));
+    tab.Run({"", "5", "", "", ""}, Choices(DividerMode::NothingGiven));
     EXPECT_TRUE(tab.events.empty());
-    tab.Run({"x", "5", "", ""}, Choices(DividerMode::NothingGiven));
+    tab.Run({"x", "5", "", "", ""}, Choices(DividerMode::NothingGiven));
     EXPECT_TRUE(tab.events.empty());
-    tab.Run({"10", "0", "", ""}, Choices(DividerMode::NothingGiven));
+    tab.Run({"10", "0", "", "", ""}, Choices(DividerMode::NothingGiven));
     ASSERT_FALSE(tab.events.empty());
     EXPECT_EQ(tab.events.front(), "stage 8 Hledání...")
         << "a fault of the search comes after the busy state began";
@@ -401,7 +483,7 @@ TEST(DividerTab, StartsTheBusyStateOnlyWhenTheInputsAreRead) {
 
 TEST(DividerTab, ShowsTheExactValueBeforeTheSearchBegins) {
     Tab tab;
-    tab.Run({"12", "5", "10", "0"}, Choices(DividerMode::R1Given));
+    tab.Run({"12", "5", "10", "0", ""}, Choices(DividerMode::R1Given));
     ASSERT_GE(tab.events.size(), 2u);
     EXPECT_EQ(tab.events[0], "exact");
     EXPECT_EQ(tab.events[1], "stage 8 Hledání...");
@@ -409,7 +491,7 @@ TEST(DividerTab, ShowsTheExactValueBeforeTheSearchBegins) {
 
 TEST(DividerTab, KeepsTheShownDesignsForAnotherTab) {
     Tab tab;
-    const Shown outcome = tab.Run({"12", "5", "", "100"}, Choices(DividerMode::NothingGiven));
+    const Shown outcome = tab.Run({"12", "5", "", "100", ""}, Choices(DividerMode::NothingGiven));
     ASSERT_EQ(tab.state.shownDesigns.size() + 1, outcome.grid->size());
     const ShownDesign& best = tab.state.shownDesigns.front();
     EXPECT_EQ(best.r1, tab.state.DividerResults[0].R1);
@@ -417,7 +499,7 @@ TEST(DividerTab, KeepsTheShownDesignsForAnotherTab) {
     EXPECT_EQ(best.uin, 12);
     EXPECT_DOUBLE_EQ(best.iout, 100e-6);
     EXPECT_EQ(best.series, E12);
-    tab.Run({"1", "100", "", "0"}, Choices(DividerMode::NothingGiven));
+    tab.Run({"1", "100", "", "0", ""}, Choices(DividerMode::NothingGiven));
     EXPECT_TRUE(tab.state.shownDesigns.empty()) << "a grid of NA shows no design";
 }
 
