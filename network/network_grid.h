@@ -14,8 +14,7 @@
 inline constexpr std::array<std::string_view, 5> NetworkGridHeaders{
     "Zapojení", "Výsledek [Ohm]", "Chyba [%]", "Rozdíl [Ohm]", "Součástek"};
 
-// The significant digits of a network's value: enough to tell apart networks whose errors
-// differ in the millionths.
+// The significant digits of a network's value; what lies closer shows in its error.
 inline constexpr int NetworkValueDigits = 6;
 
 // A network whose error, relative to the wanted value, is below this is a hit: its error and
