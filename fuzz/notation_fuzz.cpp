@@ -1,10 +1,12 @@
 // Engineering notation on any double: infinities, not-a-number, subnormals, values far beyond
 // the limits and beyond the 64-bit range of the smallest unit. Input: the eight bytes of a double.
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -125,6 +127,49 @@ void Check(const Notation& n, double value) {
     }
 }
 
+// The resistance notation to six significant digits: no limit on the digits after the letter,
+// so the text reads back within half its last place, and at least three significant digits.
+constexpr int Significant = 6;
+
+void CheckSignificant(double ohms) {
+    const std::string text = FormatResistanceSignificant(ohms, Significant);
+    if (std::isnan(ohms) || ohms > 1e8) {
+        Require(text == FormatResistance(ohms), "the same short text as the usual notation", text);
+        return;
+    }
+    if (text == "-Inf") {
+        Require(-ohms > Countable, "only values too large to count give \"-Inf\"", text);
+        return;
+    }
+    Require(text.size() >= 2 && text[0] == (ohms < 0 ? '-' : ' '),
+            "a number text starts with a space, or \"-\" for a negative value", text);
+    Reading r;
+    Require(Split(std::string_view(text).substr(1), r), "a number text is digits, a letter, digits",
+            text);
+    const std::size_t letter = std::string_view("RkM").find(r.letter);
+    Require(letter != std::string_view::npos, "the letter is R, k or M", text);
+    const std::string digits = r.whole + r.fraction;
+    const std::size_t first = digits.find_first_not_of('0');
+    Require(first == std::string::npos || digits.size() - first >= 3,
+            "at least three significant digits", text);
+    Require(digits.size() - (first == std::string::npos ? 0 : first) <= Significant ||
+                r.fraction.empty(),
+            "no more significant digits than asked after the letter", text);
+    const std::string number = r.whole + "." + r.fraction;
+    double read = 0;
+    std::from_chars(number.data(), number.data() + number.size(), read);
+    const double shown = read * std::pow(1000.0, static_cast<double>(letter));
+    // Half the last place, and half a subnormal step where the digits read back to a subnormal.
+    const double tolerance =
+        std::fabs(ohms) * 5.000001e-6 + std::numeric_limits<double>::denorm_min();
+    Require(std::fabs(shown - std::fabs(ohms)) <= tolerance,
+            "the text reads back within half its last place", text);
+    if (ohms > 0) {
+        Require(FormatResistanceSignificant(-ohms, Significant) == "-" + text.substr(1),
+                "a negative value mirrors the positive one", text);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -133,5 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double value;
     std::memcpy(&value, bytes, sizeof value);
     for (const Notation& n : Notations) Check(n, value);
+    CheckSignificant(value);
     return 0;
 }

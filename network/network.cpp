@@ -20,15 +20,11 @@ struct ValueTerms {
     static double Nested(double x) { return x; }
 };
 
-// Texts: parts in the notation, joints between them, parentheses around a nested group.
+// Texts: parts by their names, joints between them, parentheses around a nested group.
 struct TextTerms {
-    std::span<const double> values;
+    std::span<const std::string> names;
 
-    std::string Part(std::uint16_t index) const {
-        std::string text = FormatResistance(values[index]);
-        if (text.starts_with(' ')) text.erase(0, 1);
-        return text;
-    }
+    std::string Part(std::uint16_t index) const { return names[index]; }
     static std::string Join(GroupKind kind, const std::string& x, const std::string& y) {
         return x + (kind == GroupKind::Series ? " + " : " \u2225 ") + y;
     }
@@ -131,6 +127,26 @@ double NetworkValue(const Network& network, std::span<const double> values) {
     return Compose(network, ValueTerms{values});
 }
 
-std::string NetworkText(const Network& network, std::span<const double> values) {
-    return Compose(network, TextTerms{values});
+std::vector<std::string> PartNames(std::span<const double> values) {
+    // Rounding keeps the order of the values, so names alike are neighbours.
+    const auto namesTo = [&](int significant) {
+        std::vector<std::string> names;
+        names.reserve(values.size());
+        for (const double value : values) {
+            std::string name = FormatResistanceSignificant(value, significant);
+            if (name.starts_with(' ')) name.erase(0, 1);
+            names.push_back(std::move(name));
+        }
+        return names;
+    };
+    for (int significant = 3;; ++significant) {
+        std::vector<std::string> names = namesTo(significant);
+        if (significant == MaxPartNameDigits ||
+            std::adjacent_find(names.begin(), names.end()) == names.end())
+            return names;
+    }
+}
+
+std::string NetworkText(const Network& network, std::span<const std::string> names) {
+    return Compose(network, TextTerms{names});
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // A two-terminal series-parallel network of one to four resistors, as the network search finds
 // it. Its parts are indices into an ascending list of resistor values (ohms). Groups are flat:
@@ -51,7 +52,15 @@ Network Canonical(Network network);
 // group takes x y / (x + y) of the first two, then of that and the next one.
 double NetworkValue(const Network& network, std::span<const double> values);
 
-// How the window writes a network: each part in the resistance notation without its leading
-// space, " + " between the parts of a series group, " ∥ " between those of a parallel group,
-// and a nested group in parentheses: "4k70 + (10k0 ∥ 22k0)".
-std::string NetworkText(const Network& network, std::span<const double> values);
+// The most significant digits a part's name takes.
+inline constexpr int MaxPartNameDigits = 6;
+
+// The name of each of `values` (ohms, ascending) in the resistance notation without its leading
+// space, to the fewest significant digits from three up to MaxPartNameDigits at which no two of
+// them read alike, so that a name tells one value of the list: "4k70", "0R115", "1k001".
+std::vector<std::string> PartNames(std::span<const double> values);
+
+// How the window writes a network: each part by its name (PartNames of the list of its indices),
+// " + " between the parts of a series group, " ∥ " between those of a parallel group, and a
+// nested group in parentheses: "4k70 + (10k0 ∥ 22k0)".
+std::string NetworkText(const Network& network, std::span<const std::string> names);

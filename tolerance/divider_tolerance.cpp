@@ -5,9 +5,21 @@
 
 double Toleranced::Spread() const { return std::fabs(nominal) * tolerance; }
 
+namespace {
+
+bool Cancels(double uin, double drop) {
+    return std::fabs(uin - drop) <=
+           CancellationTolerance * std::max(std::fabs(uin), std::fabs(drop));
+}
+
+}  // namespace
+
 double NominalUout(const DividerTolerances& divider) {
-    return LoadedDividerUout(divider.uin.nominal, divider.r1.nominal, divider.r2.nominal,
-                             divider.iout.nominal);
+    const double uin = divider.uin.nominal;
+    const double r1 = divider.r1.nominal;
+    const double iout = divider.iout.nominal;
+    if (Cancels(uin, iout * r1)) return 0;
+    return LoadedDividerUout(uin, r1, divider.r2.nominal, iout);
 }
 
 UoutRange WorstCaseUout(const DividerTolerances& divider) {

@@ -28,7 +28,12 @@ struct DividerTolerances {
     Toleranced iout;  // amperes, either sign
 };
 
-// The output with every input at its nominal value.
+// UIN - IOUT x R1 within this fraction of the larger of UIN and IOUT x R1 is zero.
+inline constexpr double CancellationTolerance = 1e-12;
+
+// The output with every input at its nominal value; 0 where UIN and IOUT x R1 cancel within
+// CancellationTolerance, since typed values carry rounding residues (100 uA reads as
+// 9.999999999999999e-05 A) that would leave a few 1e-16 V of no meaning in their place.
 double NominalUout(const DividerTolerances& divider);
 
 // A band of output voltages, low <= high.

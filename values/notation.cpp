@@ -1,10 +1,14 @@
 #include "notation.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
+#include <string_view>
 
 // The notation rounds in x87 extended precision: its units, inverses and half-steps, and the
 // digits it has always printed (3.045e-10 A is " 0n30", where double precision gives " 0n31"),
@@ -80,27 +84,39 @@ int DecimalDigits(std::int64_t value) {
     return digits;
 }
 
-std::string Format(double value, const Notation& notation) {
+// "NaN", "Inf" or "-Inf" for a value the notation writes without digits.
+std::optional<std::string> TextWithoutDigits(double value, const Notation& notation) {
     if (std::isnan(value)) return "NaN";
     // Scaled in double precision first: the scaled value is a double before anything else.
-    const double scaled = value * notation.scale;
-    long double y = scaled;
+    const long double y = value * notation.scale;
     if (y > notation.limit) return "Inf";
-    char sign = ' ';
-    if (y < 0) {
-        y = -y;
-        sign = '-';
-    }
-    if (y > CountableLimit) return "-Inf";
+    if (-y > CountableLimit) return "-Inf";
+    return std::nullopt;
+}
 
-    const Range* range = &notation.ranges.back();
+// The range that writes `magnitude` (in the smallest unit, not negative).
+const Range& RangeOf(long double magnitude, const Notation& notation) {
     for (const Range& candidate : notation.ranges) {
-        if (y >= candidate.lower) {
-            range = &candidate;
-            break;
-        }
+        if (magnitude >= candidate.lower) return candidate;
     }
-    auto [whole, thousandths] = Split(y, *range, notation.lowest);
+    return notation.ranges.back();
+}
+
+std::string Text(char sign, std::string_view whole, char letter, std::string_view fraction) {
+    std::string text(1, sign);
+    text += whole;
+    text += letter;
+    text += fraction;
+    return text;
+}
+
+std::string Format(double value, const Notation& notation) {
+    if (auto text = TextWithoutDigits(value, notation)) return *text;
+    long double y = value * notation.scale;
+    const char sign = y < 0 ? '-' : ' ';
+    y = std::fabs(y);
+    const Range& range = RangeOf(y, notation);
+    auto [whole, thousandths] = Split(y, range, notation.lowest);
 
     // Drop one decimal per integer digit, rounding half up at each step, then carry.
     const int digits = DecimalDigits(whole);
@@ -109,17 +125,85 @@ std::string Format(double value, const Notation& notation) {
     whole += thousandths / kept;
     thousandths %= kept;
 
-    std::string text(1, sign);
-    text += std::to_string(whole);
-    text += range->letter;
-    if (digits == 1 && thousandths < 10) text += '0';
-    if (digits < 3) text += std::to_string(thousandths);
-    return text;
+    std::string fraction;
+    if (digits == 1 && thousandths < 10) fraction += '0';
+    if (digits < 3) fraction += std::to_string(thousandths);
+    return Text(sign, std::to_string(whole), range.letter, fraction);
+}
+
+// A magnitude rounded to nearest to some significant digits, as std::to_chars rounds the exact
+// value of a double: the digits and the power of ten of the first of them.
+struct RoundedDigits {
+    std::string digits;
+    int exponent = 0;
+    double rounded = 0;  // the nearest double to the rounded value
+};
+
+RoundedDigits RoundToSignificant(double magnitude, int significant) {
+    // "d.ddddde-308": a digit, the point, up to 16 more digits and the exponent of any double.
+    std::array<char, 32> buffer{};
+    const char* const first = buffer.data();
+    const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                          std::chars_format::scientific, significant - 1)
+                                .ptr;
+    RoundedDigits result;
+    std::from_chars(first, end, result.rounded, std::chars_format::scientific);
+    const std::string_view text(first, static_cast<std::size_t>(end - first));
+    const std::size_t mark = text.find('e');
+    for (const char c : text.substr(0, mark)) {
+        if (c != '.') result.digits += c;
+    }
+    std::string_view exponent = text.substr(mark + 1);
+    if (exponent.starts_with('+')) exponent.remove_prefix(1);
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), result.exponent);
+    return result;
+}
+
+// The power of ten of a range's unit.
+int UnitExponent(long double unit) {
+    int exponent = 0;
+    for (; unit >= 10; unit /= 10) ++exponent;
+    return exponent;
+}
+
+// The significant digits of the usual texts (4k70, 47k0, 470k), which no trimming goes below.
+constexpr std::size_t UsualDigits = 3;
+
+// The digits before and after the letter.
+struct Placed {
+    std::string whole = "0";
+    std::string fraction;
+};
+
+// `digits` with `before` of them before the letter; none but a leading 0 when `before` is not
+// above 0, and zeros added where it is above their count.
+Placed AroundTheLetter(const std::string& digits, int before) {
+    if (before <= 0) return {"0", std::string(static_cast<std::size_t>(-before), '0') + digits};
+    const auto count = static_cast<std::size_t>(before);
+    if (count >= digits.size()) return {digits + std::string(count - digits.size(), '0'), ""};
+    return {digits.substr(0, count), digits.substr(count)};
+}
+
+std::string FormatSignificant(double value, const Notation& notation, int significant) {
+    if (auto text = TextWithoutDigits(value, notation)) return *text;
+    const double scaled = value * notation.scale;
+    const RoundedDigits rounded = RoundToSignificant(std::fabs(scaled), significant);
+    const Range& range = RangeOf(rounded.rounded, notation);
+    const int before = rounded.exponent - UnitExponent(range.unit) + 1;
+    std::string digits = rounded.digits;
+    const std::size_t kept = std::max<std::size_t>(UsualDigits, before > 0 ? before : 0);
+    while (digits.size() > kept && digits.ends_with('0')) digits.pop_back();
+    const Placed placed = AroundTheLetter(digits, before);
+    return Text(scaled < 0 ? '-' : ' ', placed.whole, range.letter, placed.fraction);
 }
 
 }  // namespace
 
 std::string FormatResistance(double ohms) { return Format(ohms, ResistanceNotation); }
+
+std::string FormatResistanceSignificant(double ohms, int significant) {
+    return FormatSignificant(ohms, ResistanceNotation, significant);
+}
 
 std::string FormatCurrent(double amperes) { return Format(amperes, CurrentNotation); }
 

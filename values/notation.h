@@ -12,6 +12,13 @@
 // Letters R, k, M; `ohms` up to 1e8.
 std::string FormatResistance(double ohms);
 
+// The resistance notation to `significant` significant digits (3 .. 17), rounded to nearest from
+// the exact value of `ohms`: " 3k14159", " 0R115". Trailing zeros after the letter are dropped
+// while three significant digits remain, as the usual texts have them: 4700 is " 4k70" and 0.47
+// " 0R470" at any precision. The same signs and limits as FormatResistance; a text may be longer
+// than six characters.
+std::string FormatResistanceSignificant(double ohms, int significant);
+
 // Letters n, u, m, A; `amperes` up to 1000.
 std::string FormatCurrent(double amperes);
 

@@ -8,42 +8,49 @@ header=$'Zapojení\tVýsledek [Ohm]\tChyba [%]\tRozdíl [Ohm]\tSoučástek'
 
 # E24 and up to four parts; the best three of each count.
 expect 0 "$header
-"$'3k00\t 3k00\t-4.5070\t-142R\t1
-3k30\t 3k30\t5.0424\t 158R\t1
-2k70\t 2k70\t-14.0563\t-442R\t1
-5k10 ∥ 8k20\t 3k14\t0.0882\t 2R77\t2
-3k30 ∥ 68k0\t 3k15\t0.1806\t 5R68\t2
-3k90 ∥ 16k0\t 3k14\t-0.1882\t-5R91\t2
-5k10 ∥ 8k20 ∥ 3M60\t 3k14\t0.0009\t 0R03\t3
-750R + (2k40 ∥ 680k)\t 3k14\t-0.0010\t-0R03\t3
-16k0 ∥ (9R10 + 3k90)\t 3k14\t-0.0010\t-0R03\t3
-(0R82 + 16k0) ∥ (9R10 + 3k90)\t 3k14\t-0.0000\t-0R00\t4
-560R + (3k00 ∥ (510R + 18k0))\t 3k14\t-0.0000\t-0R00\t4
-5k10 ∥ (180R + (8k20 ∥ 330k))\t 3k14\t0.0000\t 0R00\t4' -- network 3141.59 --best 3 --parts 4
+"$'3k00\t 3k00\t-4.5070\t-141.5900\t1
+3k30\t 3k30\t5.0424\t158.4100\t1
+2k70\t 2k70\t-14.0563\t-441.5900\t1
+5k10 ∥ 8k20\t 3k14436\t0.0882\t2.7709\t2
+3k30 ∥ 68k0\t 3k14727\t0.1806\t5.6751\t2
+3k90 ∥ 16k0\t 3k13568\t-0.1882\t-5.9116\t2
+5k10 ∥ 8k20 ∥ 3M60\t 3k14162\t0.000857\t0.0269\t3
+750R + (2k40 ∥ 680k)\t 3k14156\t-0.000980\t-0.0308\t3
+16k0 ∥ (9R10 + 3k90)\t 3k14156\t-0.00101\t-0.0316\t3
+(0R820 + 16k0) ∥ (9R10 + 3k90)\t 3k14159\t-1.77e-07\t-5.57e-06\t4
+560R + (3k00 ∥ (510R + 18k0))\t 3k14159\t-1.33e-06\t-4.18e-05\t4
+5k10 ∥ (180R + (8k20 ∥ 330k))\t 3k14159\t2.58e-06\t8.09e-05\t4' -- network 3141.59 --best 3 --parts 4
 
 # A resistor code with its own letter; excluded values in the same forms.
 expect 0 "$header
-"$'3k30\t 3k30\t-29.7872\t-1k40\t1
-6k80\t 6k80\t44.6809\t 2k10\t1
-6k80 ∥ 15k0\t 4k68\t-0.4490\t-21R1\t2
-1k50 + 3k30\t 4k80\t2.1277\t 100R\t2' -- network 4k7 --series E6 --parts 2 --best 2 --exclude 4k7 --exclude 0R1
+"$'3k30\t 3k30\t-29.7872\t-1400.0000\t1
+6k80\t 6k80\t44.6809\t2100.0000\t1
+6k80 ∥ 15k0\t 4k6789\t-0.4490\t-21.1009\t2
+1k50 + 3k30\t 4k80\t2.1277\t100.0000\t2' -- network 4k7 --series E6 --parts 2 --best 2 --exclude 4k7 --exclude 0R1
 
 # A comma system, the multiplier list, and E192.
 expect 0 "$header
-"$'3k16\t 3k16\t0.5860\t 18R4\t1
-3k12\t 3k12\t-0.6872\t-21R6\t1
-4k93 ∥ 8k66\t 3k14\t-0.0010\t-0R03\t2
-3k20 ∥ 172k\t 3k14\t-0.0012\t-0R04\t2' -- --decimal-separator , network 3,14159 k --series E192 --parts 2 --best 2
+"$'3k16\t 3k16\t0.5860\t18.4100\t1
+3k12\t 3k12\t-0.6872\t-21.5900\t1
+4k93 ∥ 8k66\t 3k14156\t-0.000956\t-0.0300\t2
+3k20 ∥ 172k\t 3k14155\t-0.00119\t-0.0375\t2' -- --decimal-separator , network 3,14159 k --series E192 --parts 2 --best 2
+
+# Sub-ohm parts of the fine series by three significant digits.
+expect 0 "$header
+"$'0R115\t 0R115\t-2.5424\t-0.00300\t1
+0R121\t 0R121\t2.5424\t0.00300\t1
+0R140 ∥ 0R750\t 0R117978\t-0.0190\t-2.25e-05\t2
+0R133 ∥ 1R05\t 0R118047\t0.0401\t4.73e-05\t2' -- network 0.118 --series E48 --parts 2 --best 2
 
 # Own values, taken as they are.
 printf '# zásuvka\n10 22;47\n4k7 1k\n' >"$files/own.txt"
 expect 0 "$header
-"$'1k00\t 1k00\t-33.3333\t-500R\t1
-47R0\t 47R0\t-96.8667\t-1k45\t1
-47R0 + 1k00\t 1k05\t-30.2000\t-453R\t2
-22R0 + 1k00\t 1k02\t-31.8667\t-478R\t2
-1k00 + (1k00 ∥ 1k00)\t 1k50\t0.0000\t 0R00\t3
-4k70 ∥ 4k70 ∥ 4k70\t 1k57\t4.4444\t 66R7\t3' -- network 1k5 --values "$files/own.txt" --best 2
+"$'1k00\t 1k00\t-33.3333\t-500.0000\t1
+47R0\t 47R0\t-96.8667\t-1453.0000\t1
+47R0 + 1k00\t 1k047\t-30.2000\t-453.0000\t2
+22R0 + 1k00\t 1k022\t-31.8667\t-478.0000\t2
+1k00 + (1k00 ∥ 1k00)\t 1k50\t0\t0\t3
+4k70 ∥ 4k70 ∥ 4k70\t 1k56667\t4.4444\t66.6667\t3' -- network 1k5 --values "$files/own.txt" --best 2
 
 # An empty value ends without a word; messages go to standard error with status 1.
 expect 3 "" -- network ''

@@ -112,9 +112,9 @@ TEST(RunNetworkSearch, OwnValuesAreTakenAsTheyAreAndEveryNetworkOfFewIsListed) {
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->size(), 1u + 1 + 2 + 4 + 10);
     EXPECT_EQ((*grid)[0], TextRow(NetworkGridHeaders.begin(), NetworkGridHeaders.end()));
-    EXPECT_EQ((*grid)[1], (TextRow{"4k70", " 4k70", "370.0000", " 3k70", "1"}));
-    EXPECT_EQ((*grid)[2], (TextRow{"4k70 ∥ 4k70", " 2k35", "135.0000", " 1k35", "2"}));
-    EXPECT_EQ((*grid)[3], (TextRow{"4k70 + 4k70", " 9k40", "840.0000", " 8k40", "2"}));
+    EXPECT_EQ((*grid)[1], (TextRow{"4k70", " 4k70", "370.0000", "3700.0000", "1"}));
+    EXPECT_EQ((*grid)[2], (TextRow{"4k70 ∥ 4k70", " 2k35", "135.0000", "1350.0000", "2"}));
+    EXPECT_EQ((*grid)[3], (TextRow{"4k70 + 4k70", " 9k40", "840.0000", "8400.0000", "2"}));
     EXPECT_EQ((*grid)[4][0], "4k70 ∥ 4k70 ∥ 4k70");
     EXPECT_EQ(grid->back()[0], "4k70 + 4k70 + 4k70 + 4k70");
     EXPECT_EQ(grid->back()[4], "4");
@@ -129,16 +129,81 @@ TEST(RunNetworkSearch, GroupsRowsByCountFromOneUp) {
     ASSERT_EQ(grid->size(), 1 + 4 * NetworksPerCount);
     for (std::size_t row = 1; row < grid->size(); ++row)
         EXPECT_EQ((*grid)[row][4], std::to_string((row - 1) / NetworksPerCount + 1));
-    EXPECT_EQ((*grid)[1], (TextRow{"3k00", " 3k00", "-4.5070", "-142R", "1"}));
-    EXPECT_EQ((*grid)[11], (TextRow{"5k10 ∥ 8k20", " 3k14", "0.0882", " 2R77", "2"}));
-    EXPECT_EQ((*grid)[21], (TextRow{"5k10 ∥ 8k20 ∥ 3M60", " 3k14", "0.0009", " 0R03", "3"}));
+    EXPECT_EQ((*grid)[1], (TextRow{"3k00", " 3k00", "-4.5070", "-141.5900", "1"}));
+    EXPECT_EQ((*grid)[11], (TextRow{"5k10 ∥ 8k20", " 3k14436", "0.0882", "2.7709", "2"}));
+    EXPECT_EQ((*grid)[21], (TextRow{"5k10 ∥ 8k20 ∥ 3M60", " 3k14162", "0.000857", "0.0269", "3"}));
 }
 
-TEST(ErrorPercentText, FourDecimalsAFullStopAndASignOnlyBelow) {
-    EXPECT_EQ(ErrorPercentText(-0.000132), "-0.0132");
-    EXPECT_EQ(ErrorPercentText(0.025), "2.5000");
-    EXPECT_EQ(ErrorPercentText(0), "0.0000");
-    EXPECT_EQ(ErrorPercentText(12.3456789), "1234.5679");
+TEST(RunNetworkSearch, NetworksWithinMillionthsOfAnOhmTellThemselvesApart) {
+    // The best networks of four E24 parts for 3141.59 ohms, their errors checked by hand.
+    NetworkWorkspace workspace;
+    NetworkSteps silent;
+    const auto outcome = RunNetworkSearch(Fields("3141.59", R, 4), '.', workspace, silent);
+    const TextGrid* grid = ResultOf(outcome);
+    ASSERT_NE(grid, nullptr);
+    const TextGrid fourParts(grid->begin() + 1 + 3 * NetworksPerCount,
+                             grid->begin() + 1 + 3 * NetworksPerCount + 3);
+    EXPECT_EQ(fourParts,
+              (TextGrid{
+                  {"(0R820 + 16k0) ∥ (9R10 + 3k90)", " 3k14159", "-1.77e-07", "-5.57e-06", "4"},
+                  {"560R + (3k00 ∥ (510R + 18k0))", " 3k14159", "-1.33e-06", "-4.18e-05", "4"},
+                  {"5k10 ∥ (180R + (8k20 ∥ 330k))", " 3k14159", "2.58e-06", "8.09e-05", "4"},
+              }));
+}
+
+TEST(ComparisonText, ThreeSignificantDigitsAtLeastRoundedToNearest) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{0, "0"},
+             {-0.0, "0"},
+             // Four decimals, as the columns have always had them.
+             {-4.507, "-4.5070"},
+             {0.025, "0.0250"},
+             {1234.56789, "1234.5679"},
+             {1e12, "1000000000000.0000"},
+             // More where three significant digits need them.
+             {0.0882, "0.0882"},
+             {0.000912, "0.000912"},
+             {-0.00101, "-0.00101"},
+             {0.00091249, "0.000912"},
+             {0.00091251, "0.000913"},
+             {0.0001, "0.000100"},
+             // Below, an exponent.
+             {9.99e-05, "9.99e-05"},
+             {-2.31e-05, "-2.31e-05"},
+             {-2.3149e-05, "-2.31e-05"},
+             {2.3151e-05, "2.32e-05"},
+             {1e-300, "1.00e-300"},
+         }) {
+        EXPECT_EQ(ComparisonText(c.value), c.text) << c.text;
+    }
+}
+
+TEST(RunNetworkSearch, AHitReadsZeroAndANearMissItsSignedError) {
+    struct Case {
+        const char* wanted;
+        const char* error;
+        const char* difference;
+    };
+    for (const Case& c : {
+             Case{"1000", "0", "0"},
+             {"1000.0000000001", "0", "0"},  // 1e-13 of the value: a hit
+             {"999.9999999999", "0", "0"},
+             {"1000.00000001", "-1.00e-09", "-1.00e-08"},  // 1e-11: a near miss
+             {"999.99999999", "1.00e-09", "1.00e-08"},
+         }) {
+        NetworkFields fields = Fields(c.wanted, R, 1);
+        fields.ownValues = std::vector<double>{1000};
+        NetworkWorkspace workspace;
+        NetworkSteps silent;
+        const auto outcome = RunNetworkSearch(fields, '.', workspace, silent);
+        const TextGrid* grid = ResultOf(outcome);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ((*grid)[1], (TextRow{"1k00", " 1k00", c.error, c.difference, "1"})) << c.wanted;
+    }
 }
 
 }  // namespace

@@ -113,12 +113,13 @@ TEST(FindNetworks, ListsEveryNetworkOfACountWithFewerThanTheListHolds) {
 // Every list of a search holds distinct networks of its count, ascending by error, each with
 // its value and errors as NetworkValue gives them.
 void ExpectWellFormedLists(const NetworkWorkspace& workspace, const NetworkQuery& query) {
+    const std::vector<std::string> names = PartNames(query.values);
     for (int parts = 1; parts <= query.maxParts; ++parts) {
         const NetworkList& list = workspace.lists[parts - 1];
         std::vector<Network> seen;
         for (std::size_t k = 0; k < list.Count(); ++k) {
             const NetworkResult& result = list[k];
-            SCOPED_TRACE(NetworkText(result.network, query.values));
+            SCOPED_TRACE(NetworkText(result.network, names));
             EXPECT_EQ(PartCount(result.network.shape), parts);
             EXPECT_EQ(Canonical(result.network), result.network);
             EXPECT_EQ(std::count(seen.begin(), seen.end(), result.network), 0);
@@ -153,7 +154,7 @@ TEST(FindNetworks, AStandardValueIsItsOwnBestNetworkAndExactTiesFillTheLists) {
     const NetworkQuery query{4700, values, 4};
     FindNetworks(query, workspace, silent);
     ExpectWellFormedLists(workspace, query);
-    EXPECT_EQ(NetworkText(workspace.lists[0][0].network, values), "4k70");
+    EXPECT_EQ(NetworkText(workspace.lists[0][0].network, PartNames(values)), "4k70");
     EXPECT_EQ(workspace.lists[0][0].AbsError, 0);
     EXPECT_EQ(workspace.lists[3][NetworksPerCount - 1].AbsError, 0)
         << "four E24 parts make 4k70 exactly in more than ten ways";

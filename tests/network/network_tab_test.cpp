@@ -129,7 +129,9 @@ class NetworkTabTest : public QObject {
         ClickSearch(tab);
         QCOMPARE(tab.ESiteHodnota->Text(), WithSeparator("3141", "59"));
         QCOMPARE(RowsOf(*tab.SGSite), ExpectedGrid("3141.59", R, E24, 4));
-        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"3k00", " 3k00", "-4.5070", "-142R", "1"}));
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"3k00", " 3k00", "-4.5070", "-141.5900", "1"}));
+        QCOMPARE(RowOf(*tab.SGSite, 31), (Row{"(0R820 + 16k0) ∥ (9R10 + 3k90)", " 3k14159",
+                                              "-1.77e-07", "-5.57e-06", "4"}));
         QCOMPARE(tab.SGSite->RowCount(), 41);
     }
 
@@ -142,7 +144,7 @@ class NetworkTabTest : public QObject {
         QTest::keyClick(tab.ESiteHodnota, Qt::Key_Return);
         QCOMPARE(tab.ESiteHodnota->Text(), WithSeparator("4", "7k"));
         QCOMPARE(tab.ESiteVyloucit->Text(), WithSeparator("4", "7k ") + WithSeparator("0", "1"));
-        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"4k30", " 4k30", "-8.5106", "-400R", "1"}));
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"4k30", " 4k30", "-8.5106", "-400.0000", "1"}));
         QCOMPARE(tab.SGSite->RowCount(), 21);
     }
 
@@ -151,7 +153,7 @@ class NetworkTabTest : public QObject {
         NetworkTab& tab = TabOf(fixture.form);
         Retype(*tab.ESiteHodnota, "4.7");
         PickItem(*tab.CBSiteNasobitel, k);
-        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"4k70", " 4k70", "0.0000", " 0R00", "1"}));
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"4k70", " 4k70", "0", "0", "1"}));
         PickItem(*tab.CBSiteSoucastek, TwoParts - 1);
         QCOMPARE(tab.SGSite->RowCount(), 11);
         PickItem(*tab.CBSiteRada, E12);
@@ -213,12 +215,11 @@ class NetworkTabTest : public QObject {
         PickItem(*tab.CBSiteRada, NetworkTab::OwnValuesItem);
         QCOMPARE(tab.LblSiteVlastni->Text(), "zásuvka.txt: 5 hodnot");
         QCOMPARE(tab.CBSiteRada->ItemIndex(), NetworkTab::OwnValuesItem);
-        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500R", "1"}));
-        QCOMPARE(RowOf(*tab.SGSite, 16),
-                 (Row{"1k00 + (1k00 ∥ 1k00)", " 1k50", "0.0000", " 0R00", "3"}));
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500.0000", "1"}));
+        QCOMPARE(RowOf(*tab.SGSite, 16), (Row{"1k00 + (1k00 ∥ 1k00)", " 1k50", "0", "0", "3"}));
         QCOMPARE(tab.SGSite->RowCount(), 1 + 5 + 10 + 10);
         ClickSearch(tab);
-        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500R", "1"}));
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500.0000", "1"}));
 
         PickItem(*tab.CBSiteRada, E12);
         QCOMPARE(tab.LblSiteVlastni->Text(), "");

@@ -107,6 +107,30 @@ TEST(DividerTolerance, NominalOutputIsTheDesignSearchsFormula) {
     EXPECT_EQ(NominalUout({{10, 0}, {1000, 0}, {1000, 0}, {0, 0}}), 5);
 }
 
+TEST(DividerTolerance, AnInputAndADropThatCancelWithinRoundingGiveANominalZero) {
+    // 100 uA and 1.2 mA as the fields read them: 100 x 1e-6 is 9.999999999999999e-05.
+    const double microampere = 1e-6, milliampere = 1e-3;
+    struct Case {
+        double uin, r1, r2, iout, nominal;
+    };
+    for (const Case& c : {
+             Case{1, 10000, 10000, 100 * microampere, 0},
+             Case{12, 10000, 10000, 1.2 * milliampere, 0},
+             Case{-12, 10000, 10000, -1.2 * milliampere, 0},
+             // A true small output stays: 2e-12 of the input, and 1 uV.
+             Case{1, 10000, 10000, (1 - 2e-12) / 10000, 1e-12},
+             Case{1, 10000, 10000, 99.9998 * microampere, 1e-6},
+         }) {
+        const DividerTolerances divider{{c.uin, 0.01}, {c.r1, 0.01}, {c.r2, 0.01}, {c.iout, 0.01}};
+        const double nominal = NominalUout(divider);
+        EXPECT_NEAR(nominal, c.nominal, 1e-3 * c.nominal) << c.uin << " V, " << c.iout << " A";
+        EXPECT_FALSE(std::signbit(nominal));
+        const UoutRange worst = WorstCaseUout(divider);
+        EXPECT_LT(worst.low, 0) << "the band around it is as computed";
+        EXPECT_GT(worst.high, 0);
+    }
+}
+
 TEST(DividerTolerance, WithoutToleranceEveryBandIsTheNominalValue) {
     const DividerTolerances divider{{12, 0}, {6800, 0}, {5100, 0}, {0.0001, 0}};
     const double nominal = NominalUout(divider);

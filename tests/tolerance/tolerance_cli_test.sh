@@ -45,6 +45,13 @@ Nejhorší případ\t0\t0\t0\tNA
 Statisticky (RSS)\t0\t0\t0\tNA
 Monte Carlo\t0\t0\t0\tNA' -- tolerance --uin 0 --r1 1 k --r2 1 k --r1-tol 0 --r2-tol 0
 
+# A load that takes the whole input, 100 uA x 10 k = 1 V, leaves a nominal 0 however the typed
+# values round; the band around it is as computed.
+expect 0 "$header"$'
+Nejhorší případ\t-0.01505\t0\t0.0150995\tNA
+Statisticky (RSS)\t-0.00866025\t0\t0.00866025\tNA
+Monte Carlo\t-0.00860535\t0\t0.00873293\tNA' -- tolerance --uin 1 --r1 10 k --r2 10 k --iout 100 u --uin-tol 1 --iout-tol 1
+
 # An empty field or one that is not a number: the calculators' Undefined texts.
 undefined="$header"$'
 Nejhorší případ\tUndefined V\tUndefined V\tUndefined V\tUndefined %

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "case_name.h"
@@ -107,6 +108,30 @@ TEST(ToleranceView, AZeroNominalHasNoDeviation) {
     const ToleranceView view = ToleranceViewOf(Analysed(0, {-0.5, 0.5}, {-0.25, 0.25}, {0, 0}));
     for (std::size_t row = 1; row < view.grid.size(); ++row) EXPECT_EQ(view.grid[row][4], "NA");
     EXPECT_EQ(view.grid[1][1], "-0.5");
+}
+
+TEST(ToleranceUpdate, AnOutputThatCancelsWithinRoundingIsANominalZero) {
+    // 1 V - 100 uA x 10 k and 12 V - 1.2 mA x 10 k, with 1 % everywhere.
+    const ToleranceChoices microamperes{1, 1, 1, 0}, milliamperes{1, 1, 2, 0};
+    for (const auto& [typed, choices] : {
+             std::pair{ToleranceTexts{"1", "1", "10", "1", "10", "1", "100", "1", "", ""},
+                       microamperes},
+             std::pair{ToleranceTexts{"12", "1", "10", "1", "10", "1", "1.2", "1", "", ""},
+                       milliamperes},
+         }) {
+        const ToleranceUpdate update = Update(typed, choices);
+        const ToleranceView view = ToleranceViewOf(update);
+        const ToleranceAnalysis& analysis = std::get<ToleranceAnalysis>(update.outcome);
+        for (std::size_t row = 1; row < view.grid.size(); ++row) {
+            SCOPED_TRACE(typed.uin + " V, " + view.grid[row][0]);
+            EXPECT_EQ(view.grid[row][2], "0");
+            EXPECT_EQ(view.grid[row][4], "NA");
+        }
+        EXPECT_EQ(view.grid[1][1], FormatSignificant(analysis.worstCase.low, 6));
+        EXPECT_EQ(view.grid[1][3], FormatSignificant(analysis.worstCase.high, 6));
+        EXPECT_LT(analysis.worstCase.low, -0.001);
+        EXPECT_GT(analysis.worstCase.high, 0.001);
+    }
 }
 
 TEST(ToleranceView, TheWindowShareHasTwoDecimalsOrIsUndefined) {

@@ -121,6 +121,60 @@ TEST(Notation, ValuesOutsideTheFiniteRangeGetShortTexts) {
         << "the largest countable values still print";
 }
 
+struct SignificantCase {
+    double ohms;
+    int significant;
+    const char* text;
+};
+
+TEST(FormatResistanceSignificant, RoundsToNearestAndKeepsTheUsualDigitsAtLeast) {
+    for (const SignificantCase& c : {
+             SignificantCase{3141.59, 6, " 3k14159"},
+             {3141.5949999, 6, " 3k14159"},
+             {3141.5950001, 6, " 3k1416"},  // 3k14160 with its trailing zero dropped
+             {-3141.59, 6, "-3k14159"},
+             {4700, 6, " 4k70"},
+             {10000, 6, " 10k0"},
+             {100, 6, " 100R"},
+             {123456.7, 6, " 123k457"},
+             {98800000, 3, " 98M8"},
+             {100000000, 6, " 100M"},
+             {1001, 4, " 1k001"},
+             {1000.001, 6, " 1k00"},
+             // A carry into the next range takes its letter.
+             {999.9996, 6, " 1k00"},
+             {999999.6, 6, " 1M00"},
+             // Below one ohm the digits follow the leading 0: three significant ones.
+             {0.47, 6, " 0R470"},
+             {0.115, 3, " 0R115"},
+             {1.15 * 0.1, 3, " 0R115"},
+             {0.121, 3, " 0R121"},
+             {0.0315, 3, " 0R0315"},
+             {0.00123456, 6, " 0R00123456"},
+             {0, 6, " 0R00"},
+             {-0.0, 6, " 0R00"},
+             {100000001, 6, "Inf"},
+             {-1e300, 6, "-Inf"},
+             {std::numeric_limits<double>::quiet_NaN(), 6, "NaN"},
+         }) {
+        EXPECT_EQ(FormatResistanceSignificant(c.ohms, c.significant), c.text)
+            << Shortest(c.ohms) << " to " << c.significant;
+    }
+}
+
+TEST(FormatResistanceSignificant, AgreesWithTheUsualTextsOfEverySeriesValue) {
+    // Three digits of a value with at most three significant ones are the usual text, where
+    // that text has room for them: from 1 ohm up.
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> mantissa(100, 999);
+    std::uniform_int_distribution<int> decade(-2, 5);
+    for (int i = 0; i < 2000; ++i) {
+        const double ohms = mantissa(random) * std::pow(10.0, decade(random));
+        if (ohms < 1) continue;
+        EXPECT_EQ(FormatResistanceSignificant(ohms, 3), FormatResistance(ohms)) << ohms;
+    }
+}
+
 // Reads a notation text back: the letter is the decimal point of its unit.
 double ReadBack(const std::string& text, const std::string& letters, const double* units) {
     const std::size_t at = text.find_first_of(letters);
@@ -159,6 +213,20 @@ TEST(Notation, AnyValueUpToTheLimitHasSixCharactersAtMostAndReadsBackWithinRound
             EXPECT_EQ(q.format(-value), "-" + text.substr(1))
                 << "a negative value mirrors the positive one";
         }
+    }
+}
+
+TEST(FormatResistanceSignificant, ReadsBackWithinHalfTheLastPlace) {
+    const double units[] = {1, 1e3, 1e6};
+    std::mt19937_64 random(2027);
+    std::uniform_real_distribution<double> exponent(-3, 8);
+    for (int i = 0; i < 20000; ++i) {
+        const double ohms = std::pow(10.0, exponent(random));
+        const std::string text = FormatResistanceSignificant(ohms, 6);
+        ASSERT_EQ(text[0], ' ');
+        const double back = ReadBack(text.substr(1), "RkM", units);
+        EXPECT_NEAR(back, ohms, ohms * 5.0000001e-6) << text;
+        EXPECT_EQ(FormatResistanceSignificant(-ohms, 6), "-" + text.substr(1));
     }
 }
 
