@@ -50,6 +50,15 @@ NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA" -- divider --uin 5 --uout 10
 [[ $("$cli" divider --uin 12 --uout 5 --iout 1000 --given R1 10 k | head -1) == "R2 není kladný" ]] \
     || { echo "FAILED: negative exact value"; failures=$((failures + 1)); }
 
+# IOUT in microamperes, as the tab's field, unless a unit follows it; the given resistor in ohms
+# unless a multiplier follows it.
+same 0 divider --uin 12 --uout 5 --iout 100 --given R2 10000 \
+    == divider --uin 12 --uout 5 --iout 0.1 m --given R2 10 k
+same 0 divider --uin 12 --uout 5 --iout 100000 n == divider --uin 12 --uout 5 --iout 1e-4 A
+same 0 --decimal-separator , divider --uin 12 --uout 5 --iout 0,25 m \
+    == divider --uin 12 --uout 5 --iout 250 u
+same 1 divider --uin 12 --uout 5 --iout 1x m == divider --uin 12 --uout 5 --iout 1x
+
 # Empty UIN or UOUT: the tab ends silently.
 expect 3 "" -- divider --uin '' --uout 5
 expect 3 "" -- divider --uin 12 --uout ''
