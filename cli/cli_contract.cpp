@@ -27,6 +27,7 @@ namespace {
 struct OptionShape {
     int values = 0;
     bool unitMayFollow = false;
+    std::string typeName;  // what help calls its values
 };
 
 using OptionShapes = std::map<std::string, OptionShape>;
@@ -37,7 +38,8 @@ OptionShapes ShapesOf(const CLI::App& command, OptionShapes shapes = {}) {
     for (const CLI::Option* option : command.get_options()) {
         if (option->get_positional()) continue;
         const int least = option->get_items_expected_min();
-        const OptionShape shape{least, option->get_items_expected_max() == least + 1};
+        const OptionShape shape{least, option->get_items_expected_max() == least + 1,
+                                option->get_type_name()};
         for (const std::string& name : option->get_lnames()) shapes["--" + name] = shape;
         for (const std::string& name : option->get_snames()) shapes["-" + name] = shape;
     }
@@ -109,7 +111,10 @@ class ArgumentWriter {
         }
         for (; values < shape.values && next_ < arguments_.size(); ++values)
             written_.push_back(arguments_[next_++]);
-        if (!shape.unitMayFollow || values < shape.values) return;
+        if (!shape.unitMayFollow) return;
+        // Said here, as CLI11 would count the unit among what is missing.
+        if (values < shape.values)
+            throw CLI::ArgumentMismatch(name + ": " + shape.typeName + " missing");
         const bool unitGiven = next_ < arguments_.size() && IsWord(arguments_[next_]);
         written_.push_back(unitGiven ? arguments_[next_++] : std::string());
     }

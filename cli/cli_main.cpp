@@ -43,11 +43,10 @@ int Run(int argc, const char* const* argv) {
     AddNetworkCommand(app, context);
     AddToleranceCommand(app, context);
 
-    const std::vector<std::string> arguments = PrepareArguments(app, argc, argv);
-    std::vector<const char*> pointers;
-    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
-
     try {
+        const std::vector<std::string> arguments = PrepareArguments(app, argc, argv);
+        std::vector<const char*> pointers;
+        for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
         app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
         // CLI11 prints help with status 0 and usage errors with a non-zero one.

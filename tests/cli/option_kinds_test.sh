@@ -39,6 +39,10 @@ expect_usage "--current: $unit mA" -- calc 1 --voltage 10 --r1 10 k --r2 10 k --
 expect_usage "--iout: $unit U" -- divider --uin 12 --uout 5 --iout 1 U
 expect_usage "--iout: $unit µ" -- "${tolerance[@]}" --iout 1 µ
 
+# A value whose unit may follow, missing: the message counts no unit.
+expect_usage "--current: VALUE [n|u|m|A] missing" -- calc 1 --voltage 10 --r1 1 --r2 1 --current
+expect_usage "--given: R1|R2 VALUE [R|k|M] missing" -- divider --uin 1 --uout 2 --given R1
+
 # Whole numbers: decimal digits in the range, nothing else.
 for text in 0x10 0b1 1e1 +5 ' 5' 5.0 0 1001 -1 ''; do
     expect_usage "--best: must be a whole number from 1 to 1000, not $text" -- network 4k7 --best "$text"
