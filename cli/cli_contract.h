@@ -2,15 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <iosfwd>
-#include <map>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
+#include "cli_options.h"
 #include "outcome.h"
 #include "text_grid.h"
 
@@ -38,7 +35,7 @@ const Result& ResultOrExit(const Outcome<Result>& outcome) {
 }
 
 struct CliContext {
-    std::optional<char> decimalSeparator;  // --decimal-separator, else the system's
+    std::optional<char> decimalSeparator;  // --decimal-separator: "." or ",", else the system's
 
     char DecimalSeparator() const;
 };
@@ -46,33 +43,13 @@ struct CliContext {
 // Cells separated by one tab, one line per row, every text exactly as in the grid.
 void PrintGrid(std::ostream& out, const TextGrid& grid);
 
-// The item index 0..2 of an R/k/M multiplier list by the item's text.
-extern const std::map<std::string, int> MultiplierIndexes;
-
-// MultiplierIndexes of `text`; a usage error of `option` for any other text.
-int MultiplierIndexOf(const std::string& option, const std::string& text);
-
-// A field's text and the name of its unit list's item, as an option with two values takes them.
-using FieldAndUnit = std::pair<std::string, std::string>;
-
-// The names of a list's items as a sentence: "n, u, m or A".
-std::string Listed(std::span<const std::string_view> names);
-
-// The index of `text` among the item names of a unit list; a usage error of `option` for any
-// other text.
-int UnitIndexOf(const std::string& option, const std::string& text,
-                std::span<const std::string_view> names);
-
-// An option or positional that takes one of the six series names and yields its item index 0..5.
-CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,
-                             const std::string& help);
-
-// The arguments of the command line with every `--option=` before `--` split into the option
-// and an empty value, so that an empty value written with `=` is an empty field, exactly like
-// `--option ''`, instead of taking the next argument.
-std::vector<std::string> WithEmptyValuesSplit(int argc, const char* const* argv);
-
-// Makes every option of `app` and its subcommands take exactly the values it expects at each
-// use, so that a `--` after them ends the options and every later argument is a value, whatever
-// it looks like. Positionals keep taking what is left.
-void TakeExactlyTheExpectedValues(CLI::App& app);
+// The arguments of the command line in the one form that CLI11 reads without guessing, and `app`
+// made to read exactly that form; call it once every option is added. Every option then takes
+// exactly the values it expects at each use, so that a `--` after them ends the options and every
+// later argument is a value, whatever it looks like; an option VALUE [UNIT] (one that expects one
+// value more at most) takes the argument after its values as its unit only when that argument
+// is a word of letters, and an empty unit otherwise; and every `--option=` before `--` is the
+// option and an empty value, so that an empty value written with `=` is an empty field, exactly
+// like `--option ''`, instead of taking the next argument. Positionals keep taking what is left.
+// Throws CLI::ArgumentMismatch for an option VALUE [UNIT] without its value.
+std::vector<std::string> PrepareArguments(CLI::App& app, int argc, const char* const* argv);

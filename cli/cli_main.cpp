@@ -9,22 +9,30 @@
 #include "format_command.h"
 #include "network_command.h"
 #include "series_command.h"
+#include "standard_output.h"
 #include "tolerance_command.h"
 
-int main(int argc, char** argv) {
-    CLI::App app{"Ohmira: standard resistor values from the terminal", "ohmira-cli"};
-    app.require_subcommand(1);
-    CliContext context;
+namespace {
+
+void AddDecimalSeparatorOption(CLI::App& app, CliContext& context) {
     app.add_option_function<std::string>(
            "--decimal-separator",
            [&context](const std::string& separator) {
-               if (separator.size() != 1)
-                   throw CLI::ValidationError("--decimal-separator",
-                                              "one character, not '" + separator + "'");
+               if (separator != "." && separator != ",")
+                   throw CLI::ValidationError(
+                       "--decimal-separator",
+                       "the decimal separator must be \".\" or \",\", not \"" + separator + "\"");
                context.decimalSeparator = separator[0];
            },
-           "Decimal separator of typed numbers (default: the system's)")
-        ->type_name("C");
+           "Stands in for the decimal separator of the regional settings (default: the system's)")
+        ->type_name(".|,");
+}
+
+int Run(int argc, const char* const* argv) {
+    CLI::App app{"Ohmira: standard resistor values from the terminal", "ohmira-cli"};
+    app.require_subcommand(1);
+    CliContext context;
+    AddDecimalSeparatorOption(app, context);
     app.fallthrough();
 
     AddFormatCommand(app, context);
@@ -35,12 +43,10 @@ int main(int argc, char** argv) {
     AddNetworkCommand(app, context);
     AddToleranceCommand(app, context);
 
-    TakeExactlyTheExpectedValues(app);
-    const std::vector<std::string> arguments = WithEmptyValuesSplit(argc, argv);
-    std::vector<const char*> pointers;
-    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
-
     try {
+        const std::vector<std::string> arguments = PrepareArguments(app, argc, argv);
+        std::vector<const char*> pointers;
+        for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
         app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
         // CLI11 prints help with status 0 and usage errors with a non-zero one.
@@ -56,4 +62,11 @@ int main(int argc, char** argv) {
         return static_cast<int>(ExitStatus::EndedSilently);
     }
     return static_cast<int>(ExitStatus::Success);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    StandardOutput output;
+    return output.Finished(Run(argc, argv));
 }

@@ -57,8 +57,9 @@ help_to_troff() {
                     print escape(trim(text))
                 } else {
                     # An entry: its names in the first 28 columns and its description from
-                    # column 31, unless the names are longer and take the whole line.
-                    long = length(text) > 30 && substr(text, 30, 1) != " "
+                    # column 31, unless the names are longer and take the whole line, with the
+                    # description on the next line, indented by 30 columns.
+                    long = substr(line[i + 1], 1, 30) == sprintf("%30s", "")
                     print ".TP"
                     print tag(long ? trim(text) : trim(substr(text, 3, 28)), \
                               block == "Options" ? "B" : "I")

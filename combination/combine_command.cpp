@@ -1,24 +1,10 @@
 #include "combine_command.h"
 
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "combination_run.h"
-
-namespace {
-
-// The known resistor comes as its text and its multiplier, as the second value field holds them.
-void SetKnownResistor(const std::vector<std::string>& known, CombinationFields& fields) {
-    if (known.empty()) return;
-    fields.knownResistor = true;
-    fields.fixedValue = known[0];
-    fields.fixedMultiplier = MultiplierIndexOf("--known", known[1]);
-}
-
-}  // namespace
 
 void PrintCombinationOutcome(const Outcome<CombinationGrids>& outcome) {
     const CombinationGrids& grids = ResultOrExit(outcome);
@@ -33,21 +19,20 @@ void AddCombineCommand(CLI::App& app, CliContext& context) {
         "combine",
         "Find pairs of standard resistors in series or in parallel that make a wanted value");
     auto fields = std::make_shared<CombinationFields>();
-    auto known = std::make_shared<std::vector<std::string>>();
+    auto known = std::make_shared<FieldAndUnit>();
     command
         ->add_option("value", fields->value,
-                     "The wanted value as typed, with either decimal separator")
+                     "The wanted value as typed, a number with either decimal separator")
         ->required();
-    command->add_option("multiplier", fields->valueMultiplier, "R, k or M")
-        ->required()
-        ->transform(CLI::CheckedTransformer(MultiplierIndexes));
-    AddSeriesOption(*command, "--series", fields->series,
-                    "E6, E12, E24, E48, E96 or E192 (default E12)");
-    command->add_option("--known", *known, "A known resistor: only its partner is searched")
-        ->expected(2)
-        ->type_name("VALUE R|k|M");
-    command->callback([fields, known, &context] {
-        SetKnownResistor(*known, *fields);
+    AddMultiplierArgument(*command, "multiplier", fields->valueMultiplier,
+                          "The multiplier of the value");
+    AddSeriesOption(*command, "--series", fields->series, "The series of both resistors");
+    AddResistanceOption(*command, "--known", *known,
+                        "A known resistor, whose partner alone is searched");
+    command->callback([fields, known, command, &context] {
+        fields->knownResistor = command->count("--known") > 0;
+        fields->fixedValue = known->text;
+        fields->fixedMultiplier = known->unit;
         CombinationLists lists;
         CombinationSteps silent;
         PrintCombinationOutcome(

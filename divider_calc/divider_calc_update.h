@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "divider_calc.h"
+#include "unit_names.h"  // the items of the unit lists; an index is its UnitMultiplier step
 
 // The update of one calculator of the "Dělič výpočet" tab, from the texts of its four fields
 // and the item indexes of its three unit lists to the texts of its two result labels. The
@@ -31,10 +32,6 @@ inline constexpr std::array<DividerCalcGroup, 4> DividerCalcGroups{{
     {UoutToUinByIout, "Uout->Uin (Iout)", "UOUT:", "IOUT:", "UIN:", "IIN:"},
     {UoutToUinByIin, "Uout -> Uin (Iin)", "UOUT:", "IIN:", "UIN:", "IOUT:"},
 }};
-
-// Items of the unit lists; an item's index is its UnitMultiplier step.
-inline constexpr std::array<std::string_view, 3> ResistanceUnitNames{"R", "k", "M"};
-inline constexpr std::array<std::string_view, 4> CurrentUnitNames{"n", "u", "m", "A"};
 
 // The texts of a calculator's four edit fields, in the order the update reads them.
 struct DividerCalcTexts {

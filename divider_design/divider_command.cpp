@@ -1,28 +1,34 @@
 #include "divider_command.h"
 
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "combine_command.h"
-#include "divider_calc_update.h"
 #include "divider_tab.h"
+#include "number_entry.h"
 
 namespace {
 
+// The unit of the IOUT field: "u" of CurrentUnitNames.
+constexpr int FieldUnit = 1;
+
 struct DividerArguments {
-    DividerFieldTexts typed{"", "", "", "0", ""};  // IOUT starts as "0", as in the window
+    DividerFieldTexts typed;
+    FieldAndUnit iout{"0", FieldUnit};  // "0", as the window starts
     DividerChoices choices;
-    std::vector<std::string> given;   // R1|R2, the text, R|k|M
-    std::vector<std::string> decade;  // R1|R2, the item index
-    // Empty, in the unit the window starts with.
-    FieldAndUnit maxCurrent{
-        "", std::string(CurrentUnitNames.at(static_cast<std::size_t>(choices.maxCurrentUnit)))};
-    bool compose = false;  // then "Sestav z kombinace"
+    std::vector<std::string> given;                       // R1|R2, the text, R|k|M or empty for R
+    std::vector<std::string> decade;                      // R1|R2, the item index
+    FieldAndUnit maxCurrent{"", choices.maxCurrentUnit};  // empty: no limit, as the window starts
+    bool compose = false;                                 // then "Sestav z kombinace"
 };
+
+// The IOUT field's text for a current in any unit.
+std::string InFieldUnit(const FieldAndUnit& iout, char separator) {
+    return ScaledByPowerOfTen(iout.text, 3 * (iout.unit - FieldUnit), separator);
+}
 
 // Which resistor an option fixes: its first value, R1 or R2.
 bool FixesR1(const std::string& option, const std::string& resistor) {
@@ -39,7 +45,7 @@ void ApplyMode(DividerArguments& arguments) {
         arguments.choices.mode =
             FixesR1("--given", given[0]) ? DividerMode::R1Given : DividerMode::R2Given;
         arguments.typed.parameter = given[1];
-        arguments.choices.multiplier = MultiplierIndexOf("--given", given[2]);
+        arguments.choices.multiplier = UnitIndexOf(UnitKind::Resistance, "--given", given[2], 0);
     }
     if (!arguments.decade.empty()) {
         const auto& decade = arguments.decade;
@@ -55,9 +61,8 @@ void ApplyMode(DividerArguments& arguments) {
 
 // The current limit as "Proud děličem do:" and its unit list would hold it.
 void ApplyCurrentLimit(DividerArguments& arguments) {
-    arguments.typed.maxCurrent = arguments.maxCurrent.first;
-    arguments.choices.maxCurrentUnit =
-        UnitIndexOf("--max-current", arguments.maxCurrent.second, CurrentUnitNames);
+    arguments.typed.maxCurrent = arguments.maxCurrent.text;
+    arguments.choices.maxCurrentUnit = arguments.maxCurrent.unit;
 }
 
 // What "Sestav z kombinace" hands to the combination tab, searched there with the tab's
@@ -88,6 +93,7 @@ class PrintedSteps final : public DividerDesignSteps {
 };
 
 void RunDivider(DividerArguments& arguments, char separator) {
+    arguments.typed.iout = InFieldUnit(arguments.iout, separator);
     ApplyMode(arguments);
     ApplyCurrentLimit(arguments);
     DividerTabState tab;
@@ -112,29 +118,26 @@ void AddDividerCommand(CLI::App& app, CliContext& context) {
     command->add_option("--uout", arguments->typed.uout, "UOUT field text, in volts")
         ->required()
         ->type_name("TEXT");
-    command
-        ->add_option("--iout", arguments->typed.iout,
-                     "IOUT field text, in microamperes (default: 0)")
-        ->type_name("TEXT");
-    AddSeriesOption(*command, "--series", arguments->choices.series,
-                    "E6, E12, E24, E48, E96 or E192 (default E12)");
+    AddCurrentOption(*command, "--iout", arguments->iout, "IOUT field text, the load current");
+    AddSeriesOption(*command, "--series", arguments->choices.series, "The series of R1 and R2");
     auto* given = command
                       ->add_option("--given", arguments->given,
-                                   "A given resistor: its text and its multiplier")
-                      ->expected(3)
-                      ->type_name("R1|R2 TEXT R|k|M");
+                                   "A given resistor and its value, " +
+                                       UnitsThatMayFollow(UnitKind::Resistance, 0))
+                      ->expected(2, 3)
+                      ->type_name("R1|R2 VALUE " + UnitsTypeName(UnitKind::Resistance));
     auto* decade =
-        command->add_option("--decade", arguments->decade, "A resistor from one decade: item 0..8")
+        command
+            ->add_option("--decade", arguments->decade,
+                         "A resistor from one decade, by its item in the list, 0 to 8: 0 is "
+                         "0R1 - 1R, 1 is 1R - 10R, and so on to 7, 1M - 10M; 8 is 10M and up")
             ->expected(2)
             ->type_name("R1|R2 INDEX")
             ->excludes(given);
     given->excludes(decade);
-    command
-        ->add_option("--max-current", arguments->maxCurrent,
+    AddCurrentOption(*command, "--max-current", arguments->maxCurrent,
                      "The largest current through R1 that a design may draw, as \"Proud děličem "
-                     "do:\" takes it: its text and its unit " +
-                         Listed(CurrentUnitNames) + " (default: '' m, no limit)")
-        ->type_name("TEXT UNIT");
+                     "do:\" takes it; an empty text is no limit");
     command
         ->add_flag("--compose", arguments->compose,
                    "Then build the exact resistor from two standard ones as \"Sestav z kombinace\" "

@@ -7,16 +7,29 @@
 #include <vector>
 
 #include "network_run.h"
+#include "number_entry.h"
 #include "own_values.h"
+#include "unit_names.h"
 
 namespace {
 
 struct NetworkOptions {
     NetworkFields fields;
     std::string valuesFile;
-    std::vector<std::string> excluded;
+    std::vector<FieldAndUnit> excluded;
     std::size_t best = NetworksPerCount;
 };
+
+// The text of "Vyloučit:" for an excluded value: a plain number in a multiplier gets the
+// multiplier's letter, which makes it the resistor code that the field reads; a code keeps its
+// own letter, as the value of "Hodnota:" does.
+std::string ExcludedText(const FieldAndUnit& excluded, char separator) {
+    const bool plainNumber =
+        ParseNumber(NormalizeDecimalSeparator(excluded.text, separator), separator).has_value();
+    if (!plainNumber || excluded.unit == 0) return excluded.text;
+    return excluded.text +
+           std::string(ResistanceUnitNames[static_cast<std::size_t>(excluded.unit)]);
+}
 
 // The values of the file, as the tab loads them; a message where the tab would show one.
 std::vector<double> OwnValuesOf(const std::string& path, char separator) {
@@ -29,7 +42,8 @@ std::vector<double> OwnValuesOf(const std::string& path, char separator) {
 void Run(NetworkOptions& options, char separator) {
     if (!options.valuesFile.empty())
         options.fields.ownValues = OwnValuesOf(options.valuesFile, separator);
-    for (const std::string& value : options.excluded) options.fields.excluded += value + ";";
+    for (const FieldAndUnit& value : options.excluded)
+        options.fields.excluded += ExcludedText(value, separator) + ";";
     NetworkWorkspace workspace(options.best);
     NetworkSteps silent;
     PrintGrid(std::cout,
@@ -48,23 +62,17 @@ void AddNetworkCommand(CLI::App& app, CliContext& context) {
                      "The wanted value as typed: a number with either decimal separator or a "
                      "resistor code such as 4k7")
         ->required();
-    command->add_option("multiplier", fields.multiplier, "R, k or M for a plain number (default R)")
-        ->transform(CLI::CheckedTransformer(MultiplierIndexes));
-    auto* series = AddSeriesOption(*command, "--series", fields.series,
-                                   "E6, E12, E24, E48, E96 or E192 (default E24)");
+    AddMultiplierArgument(*command, "multiplier", fields.multiplier,
+                          "The multiplier of a plain number");
+    auto* series = AddSeriesOption(*command, "--series", fields.series, "The series of the parts");
     command->add_option("--values", options->valuesFile, "A text file of own values")
         ->excludes(series)
         ->type_name("FILE");
-    command
-        ->add_option("--parts", fields.maxParts, "At most this many resistors, 1 to 4 (default 3)")
-        ->check(CLI::Range(1, MaxNetworkParts));
-    command
-        ->add_option("--best", options->best,
-                     "The best networks of each count of resistors, 1 to 1000 (default 10)")
-        ->check(CLI::Range(1, 1000));
-    command->add_option("--exclude", options->excluded, "A value not to use; may repeat")
-        ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-        ->type_name("VALUE");
+    AddWholeNumberOption(*command, "--parts", fields.maxParts, 1, MaxNetworkParts,
+                         "At most this many resistors");
+    AddWholeNumberOption(*command, "--best", options->best, std::size_t{1}, std::size_t{1000},
+                         "The best networks of each count of resistors");
+    AddResistanceOptions(*command, "--exclude", options->excluded,
+                         "A value not to use, a number or a resistor code");
     command->callback([options, &context] { Run(*options, context.DecimalSeparator()); });
 }

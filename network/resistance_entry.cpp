@@ -4,22 +4,15 @@
 #include <string>
 
 #include "number_entry.h"
+#include "series.h"
+#include "unit_names.h"
 
 namespace {
 
 std::optional<double> LetterUnit(char letter) {
-    switch (letter) {
-        case 'R':
-        case 'r':
-            return 1.0;
-        case 'k':
-        case 'K':
-            return 1000.0;
-        case 'M':
-            return 1000000.0;
-        default:
-            return std::nullopt;
-    }
+    const auto index = ResistanceLetterIndex(letter);
+    if (!index) return std::nullopt;
+    return ResistanceMultipliers[static_cast<std::size_t>(*index)];
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -8,6 +8,6 @@ void AddSeriesCommand(CLI::App& app, CliContext&) {
     auto* command =
         app.add_subcommand("series", "Print a preferred-value series as the series tab shows it");
     auto index = std::make_shared<int>(1);
-    AddSeriesOption(*command, "series", *index, "E6, E12, E24, E48, E96 or E192")->required();
+    AddSeriesOption(*command, "series", *index, "The series")->required();
     command->callback([index] { PrintGrid(std::cout, SeriesGridText(*SeriesByIndex(*index))); });
 }

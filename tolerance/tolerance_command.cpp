@@ -1,13 +1,11 @@
 #include "tolerance_command.h"
 
-#include <algorithm>
-#include <charconv>
+#include <array>
 #include <cstdint>
 #include <iostream>
-#include <map>
+#include <limits>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "divider_calc_update.h"
@@ -19,29 +17,23 @@ struct ToleranceArguments {
     ToleranceTexts typed = DefaultToleranceTexts;
     FieldAndUnit r1;
     FieldAndUnit r2;
-    FieldAndUnit iout{DefaultToleranceTexts.iout,
-                      std::string(CurrentUnitNames[DefaultToleranceChoices.ioutUnit])};
+    FieldAndUnit iout{DefaultToleranceTexts.iout, DefaultToleranceChoices.ioutUnit};
     int series = -1;  // none given
     int distribution = DefaultToleranceChoices.distribution;
     std::size_t samples = DefaultMonteCarloSamples;
-    std::string seed = std::to_string(DefaultMonteCarloSeed);
+    std::uint64_t seed = DefaultMonteCarloSeed;
     std::vector<std::string> window;  // LO HI
 };
 
-// The seed's decimal digits as an unsigned 64-bit number; a usage error for anything else.
-std::uint64_t SeedOf(const std::string& text) {
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (error != std::errc{} || end != text.data() + text.size())
-        throw CLI::ValidationError("--seed", "the seed must be a whole number from 0 to 2^64 - 1");
-    return seed;
-}
+// The distributions as the command line names them, in the order of DistributionNames.
+constexpr std::array<std::string_view, 2> DistributionOptionNames{"normal", "uniform"};
+static_assert(DistributionOptionNames.size() == DistributionNames.size());
 
 void RunTolerance(ToleranceArguments& arguments, const CLI::App& command, char separator) {
     ToleranceTexts& typed = arguments.typed;
-    typed.r1 = arguments.r1.first;
-    typed.r2 = arguments.r2.first;
-    typed.iout = arguments.iout.first;
+    typed.r1 = arguments.r1.text;
+    typed.r2 = arguments.r2.text;
+    typed.iout = arguments.iout.text;
     if (arguments.series >= 0) {
         const std::string_view preset =
             ResistorTolerancePresets[static_cast<std::size_t>(arguments.series)].percent;
@@ -52,11 +44,9 @@ void RunTolerance(ToleranceArguments& arguments, const CLI::App& command, char s
         typed.windowLow = arguments.window[0];
         typed.windowHigh = arguments.window[1];
     }
-    const ToleranceChoices choices{MultiplierIndexOf("--r1", arguments.r1.second),
-                                   MultiplierIndexOf("--r2", arguments.r2.second),
-                                   UnitIndexOf("--iout", arguments.iout.second, CurrentUnitNames),
+    const ToleranceChoices choices{arguments.r1.unit, arguments.r2.unit, arguments.iout.unit,
                                    arguments.distribution};
-    const MonteCarloSettings settings{arguments.samples, SeedOf(arguments.seed)};
+    const MonteCarloSettings settings{arguments.samples, arguments.seed};
     std::vector<double> samples;
     const ToleranceView view =
         ToleranceViewOf(UpdateTolerances(typed, choices, separator, settings, samples));
@@ -75,15 +65,10 @@ void AddToleranceCommand(CLI::App& app, CliContext& context) {
     auto arguments = std::make_shared<ToleranceArguments>();
     ToleranceTexts& typed = arguments->typed;
     command->add_option("--uin", typed.uin, "UIN field text, in volts")->required()->type_name("V");
-    command->add_option("--r1", arguments->r1, "R1 field text and its multiplier")
-        ->required()
-        ->type_name("VALUE R|k|M");
-    command->add_option("--r2", arguments->r2, "R2 field text and its multiplier")
-        ->required()
-        ->type_name("VALUE R|k|M");
-    command->add_option("--iout", arguments->iout, "IOUT field text and its unit (default: 0 u)")
-        ->type_name("VALUE n|u|m|A");
-    command->add_option("--uin-tol", typed.uinTolerance, "UIN tolerance in percent (default: 0)")
+    AddResistanceOption(*command, "--r1", arguments->r1, "R1 field text")->required();
+    AddResistanceOption(*command, "--r2", arguments->r2, "R2 field text")->required();
+    AddCurrentOption(*command, "--iout", arguments->iout, "IOUT field text, the load current");
+    command->add_option("--uin-tol", typed.uinTolerance, "UIN tolerance in percent (default 0)")
         ->type_name("P");
     command
         ->add_option("--r1-tol", typed.r1Tolerance,
@@ -93,24 +78,19 @@ void AddToleranceCommand(CLI::App& app, CliContext& context) {
         ->add_option("--r2-tol", typed.r2Tolerance,
                      "R2 tolerance in percent (default: the series' preset, else 1)")
         ->type_name("P");
-    command->add_option("--iout-tol", typed.ioutTolerance, "IOUT tolerance in percent (default: 0)")
+    command->add_option("--iout-tol", typed.ioutTolerance, "IOUT tolerance in percent (default 0)")
         ->type_name("P");
     AddSeriesOption(*command, "--series", arguments->series,
-                    "E6, E12, E24, E48, E96 or E192: both resistors' tolerance preset");
-    command->add_option("--dist", arguments->distribution, "normal (default) or uniform")
-        ->transform(
-            CLI::CheckedTransformer(std::map<std::string, int>{{"normal", 0}, {"uniform", 1}}));
+                    "Both resistors get the tolerance of this series");
+    AddNamedOption(*command, "--dist", arguments->distribution, DistributionOptionNames,
+                   "distribution", "The distribution of the Monte Carlo draws");
+    AddWholeNumberOption(*command, "--samples", arguments->samples, std::size_t{1000},
+                         std::size_t{10000000}, "Monte Carlo samples");
+    AddWholeNumberOption(*command, "--seed", arguments->seed, std::uint64_t{0},
+                         std::numeric_limits<std::uint64_t>::max(), "Monte Carlo seed");
     command
-        ->add_option("--samples", arguments->samples,
-                     "Monte Carlo samples, 1000 to 10000000 (default: " +
-                         std::to_string(DefaultMonteCarloSamples) + ")")
-        ->check(CLI::Range(std::size_t{1000}, std::size_t{10000000}));
-    command
-        ->add_option("--seed", arguments->seed,
-                     "Monte Carlo seed, 0 to 2^64 - 1 (default: " +
-                         std::to_string(DefaultMonteCarloSeed) + ")")
-        ->type_name("S");
-    command->add_option("--window", arguments->window, "A window for UOUT, in volts: od and do")
+        ->add_option("--window", arguments->window,
+                     "A window for UOUT, in volts: od and do (default none)")
         ->expected(2)
         ->type_name("LO HI");
     command->callback([arguments, command, &context] {

@@ -40,7 +40,9 @@ struct ToleranceChoices {
 inline constexpr std::array<std::string_view, 2> DistributionNames{"normální", "rovnoměrné"};
 
 // What the tab starts with, and what ohmira-cli tolerance takes for what it is not given:
-// 1 % resistors in kiloohms, no load (0 microamperes), no other tolerance, normal draws.
+// 1 % resistors in kiloohms, no load (0 microamperes), no other tolerance, normal draws. Only
+// the resistors' unit differs there: a resistance on the command line is in ohms unless a
+// multiplier follows it.
 inline const ToleranceTexts DefaultToleranceTexts{"", "0", "", "1", "", "1", "0", "0", "", ""};
 inline constexpr ToleranceChoices DefaultToleranceChoices{1, 1, 1, 0};
 

@@ -1,7 +1,10 @@
 #include "format_command.h"
 
+#include <array>
 #include <iostream>
-#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "notation.h"
 #include "number_entry.h"
@@ -10,30 +13,31 @@ namespace {
 
 using Formatter = std::string (*)(double);
 
-const std::map<std::string, Formatter> Quantities{
-    {"resistance", FormatResistance}, {"current", FormatCurrent}, {"voltage", FormatVoltage}};
+constexpr std::array<std::string_view, 3> QuantityNames{"resistance", "current", "voltage"};
+constexpr std::array<Formatter, 3> Formatters{FormatResistance, FormatCurrent, FormatVoltage};
 
 }  // namespace
 
-void AddFormatCommand(CLI::App& app, CliContext&) {
+void AddFormatCommand(CLI::App& app, CliContext& context) {
     auto* command =
         app.add_subcommand("format", "Print values in engineering notation (4k70, 12u3, 47m5)");
-    auto quantity = std::make_shared<std::string>();
+    auto quantity = std::make_shared<int>();
     auto values = std::make_shared<std::vector<std::string>>();
+    AddNamedOption(*command, "quantity", *quantity, QuantityNames, "quantity",
+                   "The quantity of the values, in ohms, amperes or volts")
+        ->required();
     command
-        ->add_option("quantity", *quantity,
-                     "resistance (ohms), current (amperes) or voltage (volts)")
-        ->required()
-        ->check(CLI::IsMember(Quantities));
-    command
-        ->add_option("values", *values, "plain numbers with a full stop, such as 4.7e-9 or -1500")
+        ->add_option("values", *values,
+                     "Numbers as a field reads them, with either decimal separator: 4.7e-9, "
+                     "-1500, 3,3")
         ->required()
         ->allow_extra_args();
-    command->callback([quantity, values] {
-        const Formatter format = Quantities.at(*quantity);
+    command->callback([quantity, values, &context] {
+        const Formatter format = Formatters[static_cast<std::size_t>(*quantity)];
+        const char separator = context.DecimalSeparator();
         std::vector<double> numbers;
         for (const std::string& text : *values) {
-            const auto number = ParseNumber(text, '.');
+            const auto number = ParseNumber(NormalizeDecimalSeparator(text, separator), separator);
             if (!number) throw CLI::ValidationError("values", "not a finite number: " + text);
             numbers.push_back(*number);
         }

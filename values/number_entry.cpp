@@ -3,7 +3,9 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -79,6 +81,26 @@ std::optional<double> ParseNumber(std::string_view text, char separator) {
     const double value = strtod_l(canonical.c_str(), nullptr, CLocale());
     if (!std::isfinite(value)) return std::nullopt;  // overflow is a fault, underflow is zero
     return value;
+}
+
+constexpr std::int64_t MaxShiftedExponent = 1000000000;
+
+std::string ScaledByPowerOfTen(std::string_view text, int exponent, char separator) {
+    if (exponent == 0 || !ParseNumber(text, separator)) return std::string(text);
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::string_view number = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::size_t mark = number.find_first_of("eE");
+    std::int64_t written = 0;
+    if (mark != std::string_view::npos) {
+        std::string_view digits = number.substr(mark + 1);
+        if (digits.front() == '+') digits.remove_prefix(1);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), written);
+        // Beyond this the number is zero (a larger one would not have read) and stays zero.
+        if (error != std::errc{} || written > MaxShiftedExponent || written < -MaxShiftedExponent)
+            return std::string(text);
+    }
+    return std::string(number.substr(0, mark)) + 'e' + std::to_string(written + exponent);
 }
 
 double ConvertNumber(std::string_view text, char separator) {

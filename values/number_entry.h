@@ -25,6 +25,12 @@ std::optional<double> ParseNumber(std::string_view text, char separator);
 // does not read either.
 std::optional<double> ReadScaled(std::string_view text, double factor, char separator);
 
+// The text of `text`'s number times 10^`exponent`, made by raising its decimal exponent ("0.1"
+// and 3 give "0.1e3"), so that it reads as exactly the number that the shifted decimal digits
+// would; for a number in one unit typed into a field of a unit 10^exponent times smaller. A text
+// that ParseNumber does not read, or whose exponent is beyond any double, is kept as it is.
+std::string ScaledByPowerOfTen(std::string_view text, int exponent, char separator);
+
 // Thrown by ConvertNumber for a text that ParseNumber rejects.
 class NotANumber : public std::runtime_error {
   public:

@@ -1,33 +1,10 @@
 #!/usr/bin/env bash
 # Every subcommand reads the argument forms alike: `--option=` is an empty field exactly like
-# `--option ''`, and after `--` every argument is a value, even after an option with several
-# values. Each row runs two command lines that must answer the same (status, standard output
-# and standard error), and gives the status both must end with.
-set -u
-cli=$1
-failures=0
-
-# same STATUS ARGS... == ARGS...
-same() {
-    local status=$1 left=() right=() side=left
-    shift
-    for argument in "$@"; do
-        if [[ $side == left && $argument == "==" ]]; then side=right; continue; fi
-        if [[ $side == left ]]; then left+=("$argument"); else right+=("$argument"); fi
-    done
-    local out1 err1 status1 out2 err2 status2
-    out1=$("$cli" "${left[@]}" 2>/tmp/ohmira-forms-err1.$$); status1=$?
-    out2=$("$cli" "${right[@]}" 2>/tmp/ohmira-forms-err2.$$); status2=$?
-    err1=$(cat /tmp/ohmira-forms-err1.$$); err2=$(cat /tmp/ohmira-forms-err2.$$)
-    rm -f /tmp/ohmira-forms-err1.$$ /tmp/ohmira-forms-err2.$$
-    if [[ $status1 -ne $status || $status2 -ne $status || "$out1" != "$out2" || "$err1" != "$err2" ]]; then
-        echo "FAILED: ohmira-cli ${left[*]}"
-        echo "   and: ohmira-cli ${right[*]}"
-        echo "  status $status1 and $status2, expected $status"
-        diff <(printf '%s\n' "$out1" "$err1") <(printf '%s\n' "$out2" "$err2") | sed 's/^/  /'
-        failures=$((failures + 1))
-    fi
-}
+# `--option ''`; after `--` every argument is a value, even after an option with several values
+# or one whose unit was left out; and the argument after a value is its unit only when it is a
+# word. Each row runs two command lines that must answer the same (status, standard output and
+# standard error), and gives the status both must end with.
+source "$(dirname "$0")/cli_expect.sh"
 
 # An empty value written with "=".
 same 3 combine 4.7 k --known= M == combine 4.7 k --known '' M
@@ -53,5 +30,21 @@ same 0 calc --voltage 10 --r1 10 k --r2 10 k --current 100 u -- 1 \
     == calc 1 --voltage 10 --r1 10 k --r2 10 k --current 100 u
 same 0 format resistance -- -1500 -0.47 == format resistance -1500 -0.47
 
-if ((failures)); then echo "$failures failed"; exit 1; fi
-echo "all passed"
+
+# After a value whose unit was left out, "--" still ends the options.
+same 1 combine --known 1 -- -5 k == combine -- -5 k
+same 1 combine --known 1 -- --5 == combine -- --5
+same 0 calc --voltage 10 --r1 10 --r2 10 k --current 100 -- 1 \
+    == calc 1 --voltage 10 --r1 10 R --r2 10 k --current 100 u
+same 0 divider --uin 12 --uout 5 --given R1 10 -- == divider --uin 12 --uout 5 --given R1 10 R
+
+# The value written with "=", its unit after it or left out.
+same 0 tolerance --uin 12 --r1=68 k --r2=1.8 M --iout=100 \
+    == tolerance --uin 12 --r1 68 k --r2 1.8 M --iout 100 u
+same 0 divider --uin 12 --uout 5 --given=R1 10 k == divider --uin 12 --uout 5 --given R1 10 k
+
+# A unit is a word: a number after a value is the next argument, whatever the order.
+same 0 combine --known 1 4.7 == combine 4.7 --known 1 R
+same 0 calc --voltage 10 --r1 10 1 --r2 10 == calc 1 --voltage 10 --r1 10 R --r2 10 R
+same 0 network --exclude 4k7 4k7 --parts 1 == network 4k7 --exclude 4k7 R --parts 1
+finish

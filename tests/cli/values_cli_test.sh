@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# ohmira-cli format and series print exactly what the window shows.
+# ohmira-cli format and series print exactly what the window shows; format reads numbers as the
+# fields do, with either decimal separator.
 source "$(dirname "$0")/cli_expect.sh"
 
 tab=$'\t'
@@ -13,10 +14,13 @@ expect 0 $' 4k70\n-1k50\n 100M\nInf\n 124R\n 1000R' -- format resistance 4700 -1
 expect 0 $' 0n30\n 12u3\n-1m50' -- format current 3.045e-10 1.234e-5 -0.0015
 expect 0 $' 0u00\n 1u00\n-2562V' -- format voltage -- 4.9e-7 5e-7 -2562.14
 expect 0 $'-0R47' -- format resistance -- -0.47
+expect 0 $' 4V70\n 3V30' -- format voltage 4,7 3.3
+expect 0 $' 3R30' -- format resistance 3,3 --decimal-separator ,
+expect 0 $' 3R30' -- --decimal-separator . format resistance 3,3
 
 # Usage errors: 2, with a short usage text on standard error.
 expect 2 "" -- format voltage 1e400
-expect 2 "" -- format voltage 4,7
+expect 2 "" -- --decimal-separator , format voltage 1.000,5
 expect 2 "" -- format weight 1
 expect 2 "" -- series E7
 expect 2 "" --

@@ -76,6 +76,13 @@ Paralelní kombinace
 $header
 $none" -- combine 100 M --series E6
 
+# Without a multiplier the value is in ohms, as it is with R; K and r are k and R.
+same 0 combine 4.7 == combine 4.7 R
+same 0 combine 4700 --series E24 == combine 4.7 K --series E24
+same 0 combine 1 k --known 4700 == combine 1 k --known 4.7 k
+same 0 combine 1 k --known 4.7 K == combine 1 k --known 4.7 k
+same 1 combine 4.7 k --known 200000000 == combine 4.7 k --known 200 M
+
 # An empty field ends without a word; messages go to standard error with status 1.
 expect 3 "" -- combine '' k
 expect 3 "" -- combine 4.7 k --known '' k
@@ -96,5 +103,6 @@ expect_stderr "Zadaný řetězec není číslo"
 expect 2 "" -- combine 4.7 x
 expect 2 "" -- combine 4.7 k --series E7
 expect 2 "" -- combine 4.7 k --known 1 Q
-expect 2 "" -- combine 4.7
+expect 2 "" -- combine
+expect_usage "multiplier: the multiplier must be R, k or M, not m" -- combine 4.7 m
 finish

@@ -16,6 +16,14 @@ expect 0 $'Undefined V\nUndefined A' -- calc 1 --voltage 10 --r1 -abc k --r2 10 
 expect 0 $'Undefined V\nUndefined A' -- calc 1 --voltage --r1 --r1 10 k --r2 10 k
 expect 0 $'Undefined V\nUndefined A' -- calc 1 --voltage 10 --r1 10 k --r2 10 k --current ' ' u
 
+# Resistances in ohms and the current in microamperes, as the window starts, unless a unit follows.
+same 0 calc 1 --voltage 10 --r1 10000 --r2 2.2 k == calc 1 --voltage 10 --r1 10 k --r2 2200 R
+same 0 calc 1 --voltage 10 --r1 10 K --r2 0.01 M == calc 1 --voltage 10 --r1 10 k --r2 10 k
+same 0 calc 2 --voltage 10 --r1 1 k --r2 1 k --current 100 == calc 2 --voltage 10 --r1 1 k --r2 1 k --current 0.1 m
+same 0 calc 3 --voltage 5 --r1 1 k --r2 1 k --current 2000 n == calc 3 --voltage 5 --r1 1 k --r2 1 k --current 2 u
+same 0 calc 4 --voltage 5 --r1 1 k --r2 1 k --current 0.001 A == calc 4 --voltage 5 --r1 1 k --r2 1 k --current 1 m
+expect 0 $' 9.990 V\n 999u A' -- calc 1 --voltage 10 --r1 10 --r2 10 k
+
 # An empty required field.
 expect 0 $'Undefined V\nUndefined A' -- calc 1 --voltage '' --r1 10 k --r2 10 k
 expect 0 $'Undefined V\nUndefined A' -- calc 4 --voltage 5 --r1 10 k --r2 '' k
@@ -28,9 +36,9 @@ expect_stderr "Dělení nulou"
 
 # Usage errors.
 expect 2 "" -- calc 5 --voltage 10 --r1 10 k --r2 10 k
-expect 2 "" -- calc 1 --voltage 10 --r1 10 K --r2 10 k
+expect 2 "" -- calc 1 --voltage 10 --r1 10 m --r2 10 k
 expect 2 "" -- calc 1 --voltage 10 --r1 10 k --r2 10 k --current 1 mA
 expect 2 "" -- calc 1 --voltage 10 --r1 10 k
-expect 2 "" -- calc 1 --voltage 10 --r1 10 --r2 10 k
+expect 2 "" -- calc 1 --voltage 10 --r1 --r2 10 k
 "$cli" calc --help | grep -q '^Usage:' || { echo "FAILED: calc --help"; failures=$((failures + 1)); }
 finish

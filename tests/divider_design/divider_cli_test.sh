@@ -45,6 +45,7 @@ limited=$("$cli" divider --uin 12 --uout 3.3 --iout 1000 --max-current 5 m)
    && $(sed -n 3p <<<"$limited") == "3.314${t}11.967${t} 3k90${t} 2k70${t} 2m23${t} 1m23${t}0.413${t} 13m6${t}-33m3" ]] \
     || { echo "FAILED: current limit"; failures=$((failures + 1)); }
 [[ $("$cli" divider --uin 12 --uout 3.3 --iout 1000 --max-current 5000 u) == "$limited" \
+   && $("$cli" divider --uin 12 --uout 3.3 --iout 1 m --max-current 5) == "$limited" \
    && $("$cli" divider --uin 12 --uout 3.3 --iout 1000 --max-current '' m) == \
       "$("$cli" divider --uin 12 --uout 3.3 --iout 1000)" \
    && $("$cli" divider --uin 12 --uout 3.3 --iout 1000 | sed -n 2p | cut -f3,4) == " 47R0${t} 18R0" ]] \
@@ -68,6 +69,15 @@ NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA" -- divider --uin 5 --uout 10
     || { echo "FAILED: scan without a hit"; failures=$((failures + 1)); }
 [[ $("$cli" divider --uin 12 --uout 5 --iout 1000 --given R1 10 k | head -1) == "R2 není kladný" ]] \
     || { echo "FAILED: negative exact value"; failures=$((failures + 1)); }
+
+# IOUT in microamperes, as the tab's field, unless a unit follows it; the given resistor in ohms
+# unless a multiplier follows it.
+same 0 divider --uin 12 --uout 5 --iout 100 --given R2 10000 \
+    == divider --uin 12 --uout 5 --iout 0.1 m --given R2 10 k
+same 0 divider --uin 12 --uout 5 --iout 100000 n == divider --uin 12 --uout 5 --iout 1e-4 A
+same 0 --decimal-separator , divider --uin 12 --uout 5 --iout 0,25 m \
+    == divider --uin 12 --uout 5 --iout 250 u
+same 1 divider --uin 12 --uout 5 --iout 1x m == divider --uin 12 --uout 5 --iout 1x
 
 # Empty UIN or UOUT: the tab ends silently.
 expect 3 "" -- divider --uin '' --uout 5
@@ -104,5 +114,4 @@ expect 2 "" -- divider --uin 12 --uout 5 --decade R2 9
 expect 2 "" -- divider --uin 12 --uout 5 --decade R2 8 --given R1 1 k
 expect 2 "" -- divider --uin 12 --uout 5 --series E7
 expect 2 "" -- divider --uin 12 --uout 5 --max-current 5 mA
-expect 2 "" -- divider --uin 12 --uout 5 --max-current 5
 finish

@@ -28,6 +28,15 @@ expect 0 "$header
 6k80 ∥ 15k0\t 4k6789\t-0.4490\t-21.1009\t2
 1k50 + 3k30\t 4k80\t2.1277\t100.0000\t2' -- network 4k7 --series E6 --parts 2 --best 2 --exclude 4k7 --exclude 0R1
 
+# A plain number in ohms unless a multiplier follows it, which a code's own letter overrides, as
+# in the tab; excluded values alike.
+same 0 network 4.7 K == network 4k7
+same 0 network 4k7 M == network 4k7
+e6=(--series E6 --parts 2 --best 2)
+same 0 network 4k7 "${e6[@]}" --exclude 4700 == network 4k7 "${e6[@]}" --exclude 4.7 k
+same 0 network 4k7 "${e6[@]}" --exclude 4k7 == network 4k7 "${e6[@]}" --exclude 4.7e-3 M
+same 0 network 4k7 "${e6[@]}" --exclude 4k7 M == network 4k7 "${e6[@]}" --exclude 4.7 K
+
 # A comma system, the multiplier list, and E192.
 expect 0 "$header
 "$'3k16\t 3k16\t0.5860\t18.4100\t1

@@ -21,6 +21,10 @@ Monte Carlo\t-1.30553\t-1.21957\t-1.13259\t7.132'
 expect 0 "$negative" -- --decimal-separator , tolerance --uin=-5 --r1 4,7 k --r2 2.2 k --iout=-250 u --uin-tol 2,5 --iout-tol 20
 expect 0 "$negative" -- tolerance --uin -5 --r1 4700 R --r2 2.2 k --iout -0.25 m --uin-tol 2.5 --iout-tol 20 --r1-tol 1 --r2-tol 1 --decimal-separator .
 
+# Resistances in ohms and IOUT in microamperes, as the tab starts, unless a unit follows.
+expect 0 "$negative" -- tolerance --uin -5 --r1 4700 --r2 2.2 K --iout -250 --uin-tol 2.5 --iout-tol 20
+same 0 tolerance --uin 12 --r1 68000 --r2 1.8 M --iout 100 == tolerance --uin 12 --r1 68 k --r2 1800 K --iout 0.1 m
+
 # Uniform draws, a thousand samples from another seed.
 expect 0 "$header"$'
 Nejhorší případ\t2.69661\t2.87755\t3.06269\t6.434
@@ -81,8 +85,8 @@ expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Přetečení rozsah
 
 # Usage errors: 2.
 expect 2 "" -- tolerance --uin 12 --r1 1 k
-expect 2 "" -- tolerance --uin 12 --r1 1 --r2 1 k
-expect 2 "" -- tolerance --uin 12 --r1 1 K --r2 1 k
+expect 2 "" -- tolerance --uin 12 --r1 1 m --r2 1 k
+expect 2 "" -- tolerance --uin 12 --r1 1 k --r2 1 k --dist 1
 expect 2 "" -- tolerance --uin 12 --r1 1 k --r2 1 k --iout 1 mA
 expect 2 "" -- tolerance --uin 12 --r1 1 k --r2 1 k --series E7
 expect 2 "" -- tolerance --uin 12 --r1 1 k --r2 1 k --dist gauss

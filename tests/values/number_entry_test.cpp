@@ -119,6 +119,46 @@ TEST(ConvertNumber, ThrowsOnAnythingThatIsNotANumber) {
     EXPECT_THROW(ConvertNumber(" ", '.'), NotANumber);
 }
 
+struct ScaleCase {
+    const char* name;
+    std::string text;
+    int exponent;
+    char separator;
+    std::string expected;
+};
+
+const ScaleCase ScaleCases[] = {
+    {"Milli", "0.1", 3, '.', "0.1e3"},
+    {"Nano", "100000", -3, '.', "100000e-3"},
+    {"ExponentRaised", "-2,5E-7", 6, ',', "-2,5e-1"},
+    {"ExponentWithPlusSign", "1e+2", 3, '.', "1e5"},
+    {"SpacesAround", "  47 ", 3, '.', "47e3"},
+    {"LoneSeparator", ",", 3, ',', ",e3"},
+    {"NoShift", " 1.5 ", 0, '.', " 1.5 "},
+    {"NotANumberIsKept", "4k7", 3, '.', "4k7"},
+    {"OtherSeparatorIsKept", "1,5", 3, '.', "1,5"},
+    {"EmptyIsKept", "", 3, '.', ""},
+    {"ExponentBeyondAnyDouble", "0e-99999999999999999999", 3, '.', "0e-99999999999999999999"},
+};
+
+class ScalesByItsExponent : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScalesByItsExponent, OrKeepsTheText) {
+    const ScaleCase& c = GetParam();
+    EXPECT_EQ(ScaledByPowerOfTen(c.text, c.exponent, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaledByPowerOfTen, ScalesByItsExponent, testing::ValuesIn(ScaleCases),
+                         CaseName<ScaleCase>);
+
+TEST(ScaledByPowerOfTen, ReadsAsTheShiftedDigitsWhereAProductWouldNot) {
+    // 1.001 mA typed into a field of microamperes is 1001 exactly; 1.001 * 1000 is not.
+    ASSERT_NE(*ParseNumber("1.001", '.') * 1000, 1001);
+    EXPECT_EQ(ParseNumber(ScaledByPowerOfTen("1.001", 3, '.'), '.'), 1001);
+    ASSERT_NE(*ParseNumber("9", '.') * 0.001, *ParseNumber("0.009", '.'));
+    EXPECT_EQ(ParseNumber(ScaledByPowerOfTen("9", -3, '.'), '.'), ParseNumber("0.009", '.'));
+}
+
 TEST(SystemDecimalSeparator, FollowsTheNumericLocaleOfTheEnvironment) {
     const char* saved = std::getenv("LC_ALL");
     const std::string previous = saved ? saved : "";

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The kinds of option that ohmira-cli reads alike in every subcommand: a field with its unit, a
+// choice by name, a whole number. Each reads its text one way and answers anything else with a
+// usage error that says what it takes; none takes a number for a name or a unit.
+
+// The names of a list's items as a sentence: "n, u, m or A".
+std::string Listed(std::span<const std::string_view> names);
+
+// What the units after a value measure, each read as the window's unit list of that quantity
+// has them.
+enum class UnitKind {
+    Resistance,  // the multipliers R, k and M; also r and K, as resistor codes read them
+    Current,     // n, u, m and A
+};
+
+// The item index of `text` in the unit list of `kind`, or `unset` for an empty text (no unit
+// given); a usage error of `option` that names the units for any other text ("the multiplier
+// must be R, k or M, not x").
+int UnitIndexOf(UnitKind kind, const std::string& option, const std::string& text, int unset);
+
+// Help for a value followed by a unit of `kind`: "in ohms unless a multiplier R, k or M follows",
+// for the unit of index `unset` when none follows.
+std::string UnitsThatMayFollow(UnitKind kind, int unset);
+
+// The type of a value followed by a unit of `kind` in help: "[R|k|M]".
+std::string UnitsTypeName(UnitKind kind);
+
+// A field's text and the item index of its unit list, as an option VALUE [UNIT] gives them.
+struct FieldAndUnit {
+    std::string text;
+    int unit = 0;
+};
+
+// `name` VALUE [R|k|M]: a resistance field's text, in ohms unless a multiplier follows it. Help
+// states the default: the text that `field` holds, if any, as for every option VALUE [UNIT].
+CLI::Option* AddResistanceOption(CLI::App& command, const std::string& name, FieldAndUnit& field,
+                                 const std::string& help);
+
+// AddResistanceOption that may be used again, each use adding a field; none by default.
+CLI::Option* AddResistanceOptions(CLI::App& command, const std::string& name,
+                                  std::vector<FieldAndUnit>& fields, const std::string& help);
+
+// `name` VALUE [n|u|m|A]: a current field's text, in the unit `field.unit` unless a unit follows
+// it; `field.unit` is the unit that the tab's field shows when the window starts.
+CLI::Option* AddCurrentOption(CLI::App& command, const std::string& name, FieldAndUnit& field,
+                              const std::string& help);
+
+// The positional multiplier R, k or M of a value given before it; R when it is left out.
+CLI::Option* AddMultiplierArgument(CLI::App& command, const std::string& name, int& index,
+                                   const std::string& help);
+
+// `name` NAME: one of `names` (what they are: `what`), giving its index. Help lists the names
+// and, for an option, the default: the name that `index` holds, or none.
+CLI::Option* AddNamedOption(CLI::App& command, const std::string& name, int& index,
+                            std::span<const std::string_view> names, const std::string& what,
+                            const std::string& help);
+
+// AddNamedOption of the six series names E6 .. E192, giving the item index 0..5.
+CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,
+                             const std::string& help);
+
+// `text` as a whole number of decimal digits from `lowest` to `highest`; a usage error of
+// `option` for anything else (a sign, a space, "0x10", "1e3").
+std::uint64_t WholeNumberOf(const std::string& option, const std::string& text,
+                            std::uint64_t lowest, std::uint64_t highest);
+
+// `name` N: a whole number from `lowest` to `highest` (WholeNumberOf). Help states the range
+// and, for an option, the default that `target` holds.
+template <typename Number>
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, Number& target,
+                                  Number lowest, Number highest, const std::string& help);
+
+// Help with what an option gives when it is left out, unless that is empty; an argument has no
+// default.
+std::string WithDefault(const std::string& help, const std::string& name,
+                        const std::string& defaultText);
+
+template <typename Number>
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, Number& target,
+                                  Number lowest, Number highest, const std::string& help) {
+    const std::string range = std::to_string(lowest) + " to " + std::to_string(highest);
+    const std::string defaultText =
+        name.starts_with('-') ? ", default " + std::to_string(target) : "";
+    return command
+        .add_option_function<std::string>(
+            name,
+            [&target, name, lowest, highest](const std::string& text) {
+                target = static_cast<Number>(WholeNumberOf(name, text, lowest, highest));
+            },
+            help + " (" + range + defaultText + ")")
+        ->type_name("N");
+}

@@ -1,0 +1,54 @@
+#include "standard_output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+
+#include "cli_contract.h"
+
+DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
+    // One place is kept free, so that overflow can always store its character before writing.
+    setp(buffer_.data(), buffer_.data() + buffer_.size() - 1);
+}
+
+DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return WriteOut() ? traits_type::not_eof(c) : traits_type::eof();
+}
+
+int DescriptorBuffer::sync() { return WriteOut() ? 0 : -1; }
+
+bool DescriptorBuffer::WriteOut() {
+    const char* next = pbase();
+    while (error_ == 0 && next < pptr()) {
+        const ssize_t written = ::write(descriptor_, next, static_cast<std::size_t>(pptr() - next));
+        if (written > 0) {
+            next += written;
+        } else if (written == 0 || errno != EINTR) {
+            error_ = written == 0 ? EIO : errno;  // nothing written and no cause: no progress ever
+        }
+    }
+    // What failed to go out is dropped: every later write fails too.
+    setp(buffer_.data(), buffer_.data() + buffer_.size() - 1);
+    return error_ == 0;
+}
+
+StandardOutput::StandardOutput() : buffer_(STDOUT_FILENO), previous_(std::cout.rdbuf(&buffer_)) {
+    std::signal(SIGPIPE, SIG_DFL);
+}
+
+StandardOutput::~StandardOutput() { std::cout.rdbuf(previous_); }
+
+int StandardOutput::Finished(int status) {
+    std::cout.flush();
+    const int error = buffer_.Error();
+    if (error == 0) return status;
+    if (error != EPIPE) std::cerr << "Výstup nelze zapsat: " << std::strerror(error) << '\n';
+    return static_cast<int>(ExitStatus::ErrorMessage);
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Output that cannot be written ends with status 1 and a message, never with a success; a reader
+# that closes the pipe early ends the program quietly, as it ends other Unix tools.
+source "$(dirname "$0")/cli_expect.sh"
+err=$(mktemp)
+out=$(mktemp)
+trap 'rm -f "$err" "$out"' EXIT
+
+# full_device STATUS STDERR -- ARGS...: ohmira-cli ARGS with standard output on a full device.
+full_device() {
+    local status=$1 message=$2
+    shift 3
+    "$cli" "$@" >/dev/full 2>"$err"
+    local actual=$?
+    if [[ $actual -ne $status || $(cat "$err") != "$message" ]]; then
+        echo "FAILED: ohmira-cli $* >/dev/full"
+        echo "  status $actual, expected $status; said '$(cat "$err")', expected '$message'"
+        failures=$((failures + 1))
+    fi
+}
+
+full="Výstup nelze zapsat: No space left on device"
+full_device 1 "$full" -- series E6
+full_device 1 "$full" -- --help
+full_device 1 "$full" -- network 4k7 --parts 4 --best 1000
+full_device 1 "$full" -- tolerance --uin 12 --r1 68 k --r2 1.8 M --window 4.5 5.5
+# What wrote nothing keeps its own status and message.
+full_device 1 "Zadaná hodnota je mimo rozsah" -- combine -- -5 k
+full_device 3 "" -- divider --uin '' --uout 5
+
+"$cli" series E6 >&- 2>"$err"
+status=$?
+[[ $status -eq 1 && $(cat "$err") == "Výstup nelze zapsat: Bad file descriptor" ]] \
+    || { echo "FAILED: closed standard output: status $status, '$(cat "$err")'"; failures=$((failures + 1)); }
+
+# A reader that stops after one line: the first line, then an end by SIGPIPE (128 + 13) without
+# a word, also where the shell had SIGPIPE ignored.
+values=$(seq 1 60000)
+reader_gone() {
+    "$cli" format resistance $values 2>"$err" | head -1 >"$out"
+    local status=${PIPESTATUS[0]}
+    if [[ $status -ne 141 || $(cat "$out") != " 1R00" || -s $err ]]; then
+        echo "FAILED: a reader gone $1: status $status, '$(cat "$out")', said '$(cat "$err")'"
+        failures=$((failures + 1))
+    fi
+}
+reader_gone "early"
+before=$failures
+(trap '' PIPE; reader_gone "with SIGPIPE ignored"; exit $((failures - before))) || failures=$((failures + 1))
+finish
