@@ -150,6 +150,7 @@ class PairSearch {
           values_(request.series),
           limit_(ModeAcceptLimit(request.mode, request.seriesLimit)),
           classesPerError_(ClassCounts::Classes / limit_),
+          maxI1_(request.maxI1),
           results_(results) {}
 
     void Run(Progress& progress) {
@@ -180,9 +181,14 @@ class PairSearch {
                    [&](double r1, std::span<const double> r2) { Rate(r1, r2, accept); });
     }
 
-    // Whether a design drawing `i1` through R1 stays within the request's current limit.
-    bool WithinCurrentLimit(double i1) const {
-        return !request_.maxI1 || std::fabs(i1) <= *request_.maxI1;
+    static double CurrentThroughR1(double uin, double uoutCorrected, double r1) {
+        return (uin - uoutCorrected) / r1;
+    }
+
+    // Whether the pair stays within the request's current limit; without one, no current is
+    // formed for the pairs that are not offered.
+    bool WithinCurrentLimit(double uin, double uoutCorrected, double r1) const {
+        return !maxI1_ || std::fabs(CurrentThroughR1(uin, uoutCorrected, r1)) <= *maxI1_;
     }
 
     // Rates one row and calls accept(error class, design) for each accepted pair in order;
@@ -196,11 +202,15 @@ class PairSearch {
             const double absError = rated_.absError[j];
             if (!(absError < limit_)) continue;
             const double uoutCorrected = rated_.uoutCorrected[j];
-            const double i1 = (uin - uoutCorrected) / r1;
-            if (!WithinCurrentLimit(i1)) continue;
+            if (!WithinCurrentLimit(uin, uoutCorrected, r1)) continue;
             accept(ClassOf(absError), [&] {
-                return DividerResult{uoutCorrected, absError, rated_.deviation[j],  r1,
-                                     r2[j],         i1,       uoutCorrected / r2[j]};
+                return DividerResult{uoutCorrected,
+                                     absError,
+                                     rated_.deviation[j],
+                                     r1,
+                                     r2[j],
+                                     CurrentThroughR1(uin, uoutCorrected, r1),
+                                     uoutCorrected / r2[j]};
             });
         }
     }
@@ -209,6 +219,7 @@ class PairSearch {
     const StandardResistances values_;
     const double limit_;
     const double classesPerError_;
+    const std::optional<double> maxI1_;
     DividerList& results_;
     RowRatings rated_;
 };
