@@ -54,7 +54,12 @@ void AddNetworkCommand(CLI::App& app, CliContext& context) {
                                    "E6, E12, E24, E48, E96 or E192 (default E24)");
     command->add_option("--values", options->valuesFile, "A text file of own values")
         ->excludes(series)
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(CLI::Validator(
+            [](const std::string& file) {
+                return file.empty() ? "the file name is empty" : std::string();
+            },
+            ""));
     command
         ->add_option("--parts", fields.maxParts, "At most this many resistors, 1 to 4 (default 3)")
         ->check(CLI::Range(1, MaxNetworkParts));
