@@ -67,7 +67,12 @@ void AddNetworkCommand(CLI::App& app, CliContext& context) {
     auto* series = AddSeriesOption(*command, "--series", fields.series, "The series of the parts");
     command->add_option("--values", options->valuesFile, "A text file of own values")
         ->excludes(series)
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(CLI::Validator(
+            [](const std::string& file) {
+                return file.empty() ? "the file name is empty" : std::string();
+            },
+            ""));
     AddWholeNumberOption(*command, "--parts", fields.maxParts, 1, MaxNetworkParts,
                          "At most this many resistors");
     AddWholeNumberOption(*command, "--best", options->best, std::size_t{1}, std::size_t{1000},

@@ -64,23 +64,6 @@ struct Side {
     const PairTable* innerPairs;     // pairs joined by the other kind: Harmonic
 };
 
-// Passes over the entries of a scan that repeat the value of a network the list has just
-// turned away: they make networks of the same value, but for rounding, and where many pairs
-// share a value (a list of whole numbers, say) they would be offered by the thousand.
-class SameValueSkip {
-  public:
-    template <typename Visit>
-    void operator()(double value, Visit visit) {
-        if (turnedAway_ && value == value_) return;
-        turnedAway_ = visit();
-        value_ = value;
-    }
-
-  private:
-    bool turnedAway_ = false;
-    double value_ = 0;
-};
-
 // The search of the networks of one count of parts, side by side and shape by shape. Each shape
 // runs through its parts in their canonical order, takes the last part or pair from the window
 // around its complement, and stops wherever the remaining parts cannot reach the window. The
@@ -266,45 +249,44 @@ class CountSearch {
     }
 
     // Visits the pairs of an entry o of `outer` and an entry w of `walked` whose sum lies in
-    // the window; with `atMostOuter`, for one table, only w <= o. As o grows, the first w that
-    // reaches the window falls: one pointer runs up `outer` and the other down `walked`, so the
-    // outer table is the one with the fewer entries in reach.
+    // the window; with `atMostOuter`, for one table, only w <= o. As o grows, the first w whose
+    // sum reaches the target falls: one pointer runs up `outer` and the other down `walked`, so
+    // the outer table is the one with the fewer entries in reach.
     template <typename Visit>
     void SweepSums(std::span<const double> outer, std::span<const double> walked, bool atMostOuter,
                    Visit visit) {
-        std::size_t w = walked.size();
+        std::size_t start = walked.size();
         for (std::size_t o = LowerBound(outer, atMostOuter ? lo_ / 2 : lo_ - walked.back());
              o < outer.size() && outer[o] + walked.front() <= hi_; ++o) {
             const double x = outer[o];
-            const std::size_t end = atMostOuter ? o + 1 : walked.size();
-            w = std::min(w, end);
-            while (w > 0 && x + walked[w - 1] >= lo_) --w;
-            SameValueSkip skip;
-            for (std::size_t k = w; k < end; ++k) {
-                const double value = x + walked[k];
-                if (value > hi_) break;
-                if (value >= lo_) skip(value, [&] { return visit(o, k); });
-            }
+            while (start > 0 && x + walked[start - 1] >= target_) --start;
+            ScanAround(
+                0, atMostOuter ? o + 1 : walked.size(), start,
+                [&](std::size_t w) { return x + walked[w]; },
+                [&](std::size_t w) { return visit(o, w); });
         }
     }
 
     // Visits the entries first .. last - 1 whose network value lies in the window, going down
-    // from `start` and then up from it; `valueAt` grows with the entry. The window may narrow
-    // on every visit. A visit returns whether the list turned the network away.
+    // from `start` and then up from it; `valueAt` grows with the entry, and the entries from
+    // `start` on reach the target, so each way leads away from it. The window may narrow on
+    // every visit. A visit returns whether the list turned the network away: every entry
+    // further that way lies no nearer, but for rounding, and would be turned away as well, so
+    // the way ends there. Where many networks come within rounding of one value (whole numbers
+    // with noise in their last digits, say), that spares offering them by the million.
     template <typename ValueAt, typename Visit>
     void ScanAround(std::size_t first, std::size_t last, std::size_t start, ValueAt valueAt,
                     Visit visit) {
         start = std::clamp(start, first, last);
-        SameValueSkip skip;
         for (std::size_t k = start; k > first;) {
             const double value = valueAt(--k);
             if (value < lo_) break;
-            if (value <= hi_) skip(value, [&] { return visit(k); });
+            if (value <= hi_ && visit(k)) break;
         }
         for (std::size_t k = start; k < last; ++k) {
             const double value = valueAt(k);
             if (value > hi_) break;
-            if (value >= lo_) skip(value, [&] { return visit(k); });
+            if (value >= lo_ && visit(k)) break;
         }
     }
 

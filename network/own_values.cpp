@@ -2,28 +2,67 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "resistance_entry.h"
 #include "value_list.h"
 
 namespace {
 
-// A line is quoted in full up to this many characters.
-constexpr std::size_t QuotedLineLength = 60;
+// A line or a file name is quoted in full up to this many characters.
+constexpr std::size_t QuotedLength = 40;
 
-// At most QuotedLineLength characters of `line`, cut where a UTF-8 character begins.
-std::string Quoted(std::string_view line) {
-    std::size_t end = 0;
-    std::size_t characters = 0;
-    while (end < line.size() && characters < QuotedLineLength) {
-        ++end;
-        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
-        ++characters;
+// The code point of the UTF-8 sequence at the start of `text` and its length in bytes; nothing
+// for a byte that begins no valid sequence (a stray continuation byte, a cut or overlong
+// sequence, a surrogate, or beyond U+10FFFF).
+std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return std::pair{char32_t{lead}, std::size_t{1}};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() < length) return std::nullopt;
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) return std::nullopt;
+        point = (point << 6) | (byte(k) & 0x3F);
     }
-    std::string quoted = "„" + std::string(line.substr(0, end));
-    if (end < line.size()) quoted += "…";
-    return quoted + "“";
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < Smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        return std::nullopt;
+    return std::pair{point, length};
 }
+
+// Characters that would move or hide the text around them in a message: the control
+// characters, the line and paragraph separators and the marks of writing direction.
+bool MovesText(char32_t point) {
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x200E || point == 0x200F ||
+           (point >= 0x2028 && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
+           point == 0xFEFF;
+}
+
+// `text` as a message shows it: every byte that begins no valid UTF-8 character and every
+// character that MovesText as "?", a tab as the space it separates like, cut after
+// QuotedLength characters with "…".
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (std::size_t characters = 0; !text.empty(); ++characters) {
+        if (characters == QuotedLength) return shown + "…";
+        const auto decoded = DecodeUtf8(text);
+        const std::size_t length = decoded ? decoded->second : 1;
+        if (decoded && decoded->first == '\t') {
+            shown += ' ';
+        } else if (!decoded || MovesText(decoded->first)) {
+            shown += '?';
+        } else {
+            shown += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return shown;
+}
+
+std::string Quoted(std::string_view text) { return "„" + Printable(text) + "“"; }
 
 Message LineMessage(std::size_t number, std::string_view fault, std::string_view line) {
     return {"Řádek " + std::to_string(number) + " souboru " + std::string(fault) + ": " +
@@ -56,9 +95,51 @@ std::string_view ValuesWord(std::size_t count) {
     return "hodnot";
 }
 
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+// The encoding of a text that begins with the byte-order mark of UTF-16 or UTF-32, as Windows
+// editors save "Unicode" text: no value reads in it.
+std::optional<std::string_view> WideEncoding(std::string_view text) {
+    using namespace std::string_view_literals;
+    constexpr std::pair<std::string_view, std::string_view> Marks[] = {
+        {"\xFF\xFE\0\0"sv, "UTF-32"},  // before UTF-16, whose mark begins it
+        {"\0\0\xFE\xFF"sv, "UTF-32"},
+        {"\xFF\xFE"sv, "UTF-16"},
+        {"\xFE\xFF"sv, "UTF-16"},
+    };
+    for (const auto& [mark, encoding] : Marks) {
+        if (text.starts_with(mark)) return encoding;
+    }
+    return std::nullopt;
+}
+
+enum class PathKind { Unknown, Regular, Other };
+
+// What the file system tells of a path without opening it, which for a named pipe would wait
+// for a writer and for a device might never end: the one place that asks the platform.
+struct PathFacts {
+    PathKind kind = PathKind::Unknown;
+    std::uintmax_t size = 0;  // bytes, of a regular file
+};
+
+PathFacts LookUp(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) return {};
+    if (!std::filesystem::is_regular_file(status)) return {PathKind::Other};
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return {};
+    return {PathKind::Regular, size};
+}
+
 }  // namespace
 
 std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separator) {
+    if (const auto encoding = WideEncoding(text)) {
+        return Message{"Soubor je v kódování " + std::string(*encoding) +
+                       ", uložte ho v kódování UTF-8"};
+    }
+    if (text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
     std::vector<double> values;
     std::size_t number = 1;
     for (std::size_t start = 0; start <= text.size(); ++number) {
@@ -79,17 +160,20 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
 
 std::variant<std::string, Message> ReadFileText(const std::string& path,
                                                 std::string_view fileName) {
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(path, error);
+    const Message unreadable{"Soubor " + Quoted(fileName) + " nelze přečíst"};
+    const Message tooLarge{"Soubor " + Quoted(fileName) + " je větší než 1 MB"};
+    const PathFacts facts = LookUp(path);
+    if (facts.kind == PathKind::Unknown) return unreadable;
+    if (facts.kind == PathKind::Other) return Message{Quoted(fileName) + " není obyčejný soubor"};
+    if (facts.size > MaxFileSize) return tooLarge;
     std::ifstream file(path, std::ios::binary);
-    if (!regular || !file) return Message{"Soubor " + Quoted(fileName) + " nelze přečíst"};
+    if (!file) return unreadable;
+    // The file may have grown since, or be one whose size the system does not know.
     std::string content(MaxFileSize + 1, '\0');
     file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad()) return Message{"Soubor " + Quoted(fileName) + " nelze přečíst"};
+    if (file.bad()) return unreadable;
     content.resize(static_cast<std::size_t>(file.gcount()));
-    if (content.size() > MaxFileSize) {
-        return Message{"Soubor " + Quoted(fileName) + " je větší než 1 MB"};
-    }
+    if (content.size() > MaxFileSize) return tooLarge;
     return content;
 }
 
@@ -101,6 +185,5 @@ std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::str
 }
 
 std::string OwnValuesSummary(std::string_view fileName, std::size_t read) {
-    return std::string(fileName) + ": " + std::to_string(read) + " " +
-           std::string(ValuesWord(read));
+    return Printable(fileName) + ": " + std::to_string(read) + " " + std::string(ValuesWord(read));
 }

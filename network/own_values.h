@@ -24,17 +24,23 @@ inline constexpr double HighestOwnValue = 100000000;
 
 inline constexpr std::string_view NoOwnValueMessage = "Soubor neobsahuje žádnou hodnotu";
 
-// The values of a file's text. The first line that does not read, or that holds a value not
-// above 0 or outside LowestOwnValue .. HighestOwnValue, gives a message that names its number
-// (the first line is 1; blank and comment lines count) and its text, and nothing of the file is
-// used; so does a file without a value, or with more distinct values than MaxValueCount.
+// The values of a file's text. A UTF-8 byte-order mark at its start is passed over; a text
+// that begins with the mark of UTF-16 or UTF-32 gives a message that names its encoding. The
+// first line that does not read, or that holds a value not above 0 or outside LowestOwnValue ..
+// HighestOwnValue, gives a message that names its number (the first line is 1; blank and
+// comment lines count) and quotes it whole, comment included, as a message shows text: every
+// byte that begins no valid UTF-8 character and every control character as "?", cut after 40
+// characters with "…". Then nothing of the file is used; so too for a file without a value, or
+// with more distinct values than MaxValueCount.
 std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separator);
 
 // Own-values files are short lists; a longer file is no such list.
 inline constexpr std::size_t MaxFileSize = 1 << 20;
 
 // The whole content of the regular file at `path`, or a message naming `fileName` when it
-// cannot be read or is longer than MaxFileSize bytes.
+// cannot be read or is longer than MaxFileSize bytes. Whatever is not a regular file (a folder,
+// a named pipe, a device) and a regular file longer than that are refused before the file is
+// opened, so that nothing waits for a writer or reads without end.
 std::variant<std::string, Message> ReadFileText(const std::string& path, std::string_view fileName);
 
 // The own values of the file at `path` (ReadFileText, then ReadOwnValues), or the message of the
@@ -42,6 +48,6 @@ std::variant<std::string, Message> ReadFileText(const std::string& path, std::st
 std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::string_view fileName,
                                                char separator);
 
-// What the tab shows after loading a file: its name and how many values it holds
-// ("hodnoty.txt: 12 hodnot").
+// What the tab shows after loading a file: its name, shown as a message quotes it, and how many
+// values it holds ("hodnoty.txt: 12 hodnot").
 std::string OwnValuesSummary(std::string_view fileName, std::size_t read);

@@ -78,11 +78,39 @@ expect_stderr "Řádek 3 souboru obsahuje hodnotu, která není větší než 0:
 expect 1 "" -- network 1k --values "$files/missing.txt"
 expect_stderr "Soubor „missing.txt“ nelze přečíst"
 
+# What is no regular file is refused before it is opened: a named pipe never waits for a
+# writer. Should it wait, a writer after ten seconds ends the wait and the test fails.
+mkfifo "$files/pipe"
+(sleep 10 && : >"$files/pipe") >/dev/null 2>&1 &
+writer=$!
+expect 1 "" -- network 1k --values "$files/pipe"
+expect_stderr "„pipe“ není obyčejný soubor"
+kill "$writer" 2>/dev/null
+expect 1 "" -- network 1k --values /dev/zero
+expect_stderr "„zero“ není obyčejný soubor"
+mkdir "$files/složka"
+expect 1 "" -- network 1k --values "$files/složka"
+expect_stderr "„složka“ není obyčejný soubor"
+
+# Text saved by Windows editors: a UTF-8 byte-order mark is passed over, UTF-16 is named.
+printf '\xef\xbb\xbf4k7\r\n' >"$files/bom.txt"
+expect 0 "$header
+"$'4k70\t 4k70\t0.0000\t 0R00\t1' -- network 4k7 --values "$files/bom.txt" --parts 1
+printf '\xff\xfe4\x00k\x007\x00' >"$files/utf16.txt"
+expect 1 "" -- network 4k7 --values "$files/utf16.txt"
+expect_stderr "Soubor je v kódování UTF-16, uložte ho v kódování UTF-8"
+# A binary file: its bytes are never printed as they are.
+printf '\x7fELF\x02\x01\x01\x00\x00\x1b[2J\n' >"$files/binary"
+expect 1 "" -- network 4k7 --values "$files/binary"
+expect_stderr "Řádek 1 souboru nelze přečíst: „?ELF??????[2J“"
+
 # Usage errors: 2.
 expect 2 "" -- network 4k7 --parts 5
 expect 2 "" -- network 4k7 --best 0
 expect 2 "" -- network 4.7 x
 expect 2 "" -- network 4k7 --series E7
 expect 2 "" -- network 4k7 --series E6 --values "$files/own.txt"
+expect 2 "" -- network 4k7 --values ''
+expect 2 "" -- network 4k7 --values=
 expect 2 "" -- network
 finish

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,69 +31,139 @@ std::vector<double> RandomValues(unsigned seed, int count) {
     return DistinctValues(values);
 }
 
-std::vector<double> ErrorsOf(const NetworkList& list) {
-    std::vector<double> errors;
-    for (std::size_t k = 0; k < list.Count(); ++k) errors.push_back(list[k].AbsError);
-    return errors;
+// The whole numbers 1 .. count, each changed at random by up to `noise` of itself. Many sums of
+// whole numbers are equal; with a noise far below the tolerance of same values, none are
+// exactly equal, but very many lie within rounding of each other.
+std::vector<double> WholeNumbers(int count, double noise = 0) {
+    std::mt19937 random(3);
+    std::vector<double> values;
+    for (int k = 1; k <= count; ++k) values.push_back(k * (1 + noise * (random() * 0x1p-31 - 1)));
+    return DistinctValues(values);
 }
 
-struct BruteForceCase {
+// The wanted values that a list is checked with: spaced evenly in their logarithm over the
+// reach of networks of up to four parts, at random there, and at and near the values of
+// networks of one, two and four parts, where the search must find an exact hit or tell apart
+// networks within rounding of each other.
+std::vector<double> WantedValues(std::span<const double> values) {
+    std::mt19937 random(27);
+    const auto unit = [&] { return random() * 0x1p-32; };
+    const double low = std::log10(std::max(0.01, values.front() / 4));
+    const double high = std::log10(std::min(1e8, values.back() * 4));
+    std::vector<double> wanted;
+    for (int k = 0; k < 120; ++k) wanted.push_back(std::pow(10.0, low + (high - low) * k / 119));
+    for (int k = 0; k < 120; ++k) wanted.push_back(std::pow(10.0, low + (high - low) * unit()));
+    const auto any = [&] { return values[random() % values.size()]; };
+    const auto parallel = [](double x, double y) { return x * y / (x + y); };
+    const double nearness[] = {0, 1e-15, -1e-15, 1e-12, -1e-12, 1e-9, -1e-7, 1e-5};
+    for (int k = 0; k < 96; ++k) {
+        const double a = any(), b = any(), c = any(), d = any();
+        const double hits[] = {a,
+                               a + b,
+                               parallel(a, b),
+                               a + b + c + d,
+                               parallel(a, b) + parallel(c, d),
+                               parallel(a + b, c + d)};
+        wanted.push_back(hits[k % 6] * (1 + nearness[k % 8]));
+    }
+    std::erase_if(wanted, [](double w) { return !(w >= 0.01 && w <= 1e8); });
+    return wanted;
+}
+
+// Errors that differ by no more than this are a tie: the enumeration adds up its groups in
+// another order, so the last bits of a value may differ.
+double TieTolerance(double error) { return 1e-13 * (1 + error); }
+
+// What one list of the search lacks against the enumeration's networks in its window; empty
+// when it holds the best networks, ties aside.
+std::string Difference(const NetworkList& list, const std::vector<EnumeratedNetwork>& enumerated) {
+    std::map<NetworkKey, double> errors;
+    for (const EnumeratedNetwork& network : enumerated) errors.emplace(network.key, network.error);
+    std::set<NetworkKey> listed;
+    for (std::size_t k = 0; k < list.Count(); ++k) {
+        const NetworkKey key = KeyOf(list[k].network);
+        if (!listed.insert(key).second) return "listed twice: " + key;
+        const auto error = errors.find(key);
+        if (error == errors.end()) return "listed and no such network in reach: " + key;
+        if (std::fabs(error->second - list[k].AbsError) > TieTolerance(error->second))
+            return "listed with another error: " + key;
+    }
+    if (!list.Full()) {
+        if (list.Count() == enumerated.size()) return "";
+        return "lists " + std::to_string(list.Count()) + " of the " +
+               std::to_string(enumerated.size()) + " networks";
+    }
+    const double worst = list[list.Count() - 1].AbsError;  // the lists end sorted
+    for (const EnumeratedNetwork& network : enumerated) {
+        if (network.error < worst - TieTolerance(worst) && listed.count(network.key) == 0)
+            return "left out a better network: " + network.key;
+    }
+    return "";
+}
+
+struct TwinCase {
     const char* name;
     std::vector<double> values;
-    double wanted;
     int maxParts;
     std::size_t best = NetworksPerCount;
 };
 
-class SameBestErrorsAsEveryNetwork : public testing::TestWithParam<BruteForceCase> {};
+class ListsTheBestNetworksOfTheEnumeration : public testing::TestWithParam<TwinCase> {};
 
-TEST_P(SameBestErrorsAsEveryNetwork, AtEveryCount) {
-    const BruteForceCase& c = GetParam();
+// Each list of the search is checked against the enumeration: the networks it holds, their
+// errors, and that no better network is left out, for every wanted value and count of parts.
+TEST_P(ListsTheBestNetworksOfTheEnumeration, ForManyWantedValues) {
+    const TwinCase& c = GetParam();
+    const std::vector<double> wanted = WantedValues(c.values);
     NetworkWorkspace workspace(c.best);
     Progress silent;
-    FindNetworks({c.wanted, c.values, c.maxParts}, workspace, silent);
-    for (int parts = 1; parts <= c.maxParts; ++parts) {
-        const std::vector<double> expected = BestErrors(c.values, c.wanted, parts, c.best);
-        const std::vector<double> found = ErrorsOf(workspace.lists[parts - 1]);
-        ASSERT_EQ(found.size(), expected.size()) << parts << " parts";
-        for (std::size_t k = 0; k < found.size(); ++k) {
-            // The enumeration adds up its groups in another order: the last bits may differ.
-            EXPECT_NEAR(found[k], expected[k], 1e-13 * (1 + expected[k]))
-                << parts << " parts, row " << k;
+    std::vector<NetworkList> lists;
+    std::vector<ErrorWindow> windows;
+    for (const double w : wanted) {
+        FindNetworks({w, c.values, c.maxParts}, workspace, silent);
+        for (int parts = 1; parts <= c.maxParts; ++parts) {
+            const NetworkList& list = workspace.lists[parts - 1];
+            const double limit = list.Full() ? list[list.Count() - 1].AbsError + TieTolerance(1)
+                                             : std::numeric_limits<double>::infinity();
+            windows.push_back({w, parts, limit});
+            lists.push_back(list);
         }
+    }
+    const auto enumerated = NetworksWithin(c.values, windows);
+    std::vector<std::string> differences;
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        const std::string difference = Difference(lists[k], enumerated[k]);
+        if (!difference.empty()) {
+            differences.push_back(std::to_string(windows[k].wanted) + " ohms, " +
+                                  std::to_string(windows[k].parts) + " parts: " + difference);
+        }
+    }
+    if (!differences.empty()) {
+        ADD_FAILURE() << differences.size() << " of " << windows.size()
+                      << " lists differ, the first: " << differences.front();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Series, SameBestErrorsAsEveryNetwork,
-                         testing::Values(BruteForceCase{"E6_3141R59", Series(E6), 3141.59, 4},
-                                         BruteForceCase{"E6_Bottom", Series(E6), 0.01, 4},
-                                         BruteForceCase{"E6_Top", Series(E6), 1e8, 4},
-                                         BruteForceCase{"E6_StandardValue", Series(E6), 4700, 4},
-                                         BruteForceCase{"E6_BetweenDecades", Series(E6), 0.999, 4},
-                                         BruteForceCase{"E12_3141R59", Series(E12), 3141.59, 3},
-                                         BruteForceCase{"E12_Bottom", Series(E12), 0.01, 3},
-                                         BruteForceCase{"E12_Top", Series(E12), 1e8, 3},
-                                         BruteForceCase{"E12_BetweenDecades", Series(E12), 99.99,
-                                                        3},
-                                         BruteForceCase{"E12_StandardValue", Series(E12), 0.12, 3}),
-                         CaseName<BruteForceCase>);
+INSTANTIATE_TEST_SUITE_P(Series, ListsTheBestNetworksOfTheEnumeration,
+                         testing::Values(TwinCase{"E6", Series(E6), 4},
+                                         TwinCase{"E6_OneBest", Series(E6), 4, 1},
+                                         TwinCase{"E12", Series(E12), 3}),
+                         CaseName<TwinCase>);
 
-INSTANTIATE_TEST_SUITE_P(
-    OwnValues, SameBestErrorsAsEveryNetwork,
-    testing::Values(BruteForceCase{"Spread_12", RandomValues(1, 12), 3141.59, 4},
-                    BruteForceCase{"Spread_30", RandomValues(2, 30), 0.0417, 4},
-                    BruteForceCase{"Spread_30_Top", RandomValues(3, 30), 9.9e7, 4},
-                    BruteForceCase{"Close", {1000, 1000.5, 1001, 1002, 1003.7}, 1500, 4},
-                    BruteForceCase{"TwoFarApart", {0.01, 1e8}, 27, 4},
-                    BruteForceCase{"OneValue", {4700}, 1000, 4}),
-    CaseName<BruteForceCase>);
+INSTANTIATE_TEST_SUITE_P(OwnValues, ListsTheBestNetworksOfTheEnumeration,
+                         testing::Values(TwinCase{"Spread_12", RandomValues(1, 12), 4},
+                                         TwinCase{"Spread_30", RandomValues(2, 30), 4},
+                                         TwinCase{"WholeNumbers", WholeNumbers(24), 4},
+                                         TwinCase{"NoisyWholeNumbers", WholeNumbers(24, 1e-13), 4},
+                                         TwinCase{"Close", {1000, 1000.5, 1001, 1002, 1003.7}, 4},
+                                         TwinCase{"TwoFarApart", {0.01, 1e8}, 4},
+                                         TwinCase{"OneValue", {4700}, 4}),
+                         CaseName<TwinCase>);
 
-INSTANTIATE_TEST_SUITE_P(
-    OtherListSizes, SameBestErrorsAsEveryNetwork,
-    testing::Values(BruteForceCase{"OneBest", Series(E6), 3141.59, 4, 1},
-                    BruteForceCase{"MoreBestThanTheBoundCovers", Series(E6), 271.8, 4, 25},
-                    BruteForceCase{"AllOfFewValues", {10, 22, 47}, 33, 4, 200}),
-    CaseName<BruteForceCase>);
+INSTANTIATE_TEST_SUITE_P(OtherListSizes, ListsTheBestNetworksOfTheEnumeration,
+                         testing::Values(TwinCase{"MoreBestThanTheBoundCovers", Series(E6), 4, 25},
+                                         TwinCase{"AllOfFewValues", {10, 22, 47}, 4, 200}),
+                         CaseName<TwinCase>);
 
 TEST(CountNetworks, OfOneValueAreTheSeriesParallelNetworks) {
     const std::vector<double> one{1000};

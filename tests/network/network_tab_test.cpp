@@ -3,6 +3,8 @@
 // comma locale; the window reads the separator from the system.
 #include "network_tab.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,17 +229,26 @@ class NetworkTabTest : public QObject {
     }
 
     void aFileThatIsNotUsedLeavesTheListAsItWas_data() {
-        QTest::addColumn<QString>("content");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("cancelled") << ""
-                                   << "";
-        QTest::newRow("line not read") << "10\nabc\n"
-                                       << "Řádek 2 souboru nelze přečíst: „abc“";
-        QTest::newRow("no value") << "# none\n"
-                                  << "Soubor neobsahuje žádnou hodnotu";
+        QTest::newRow("cancelled") << QByteArray() << "";
+        QTest::newRow("line not read")
+            << QByteArray("10\nabc\n") << "Řádek 2 souboru nelze přečíst: „abc“";
+        QTest::newRow("no value") << QByteArray("# none\n") << "Soubor neobsahuje žádnou hodnotu";
+        QTest::newRow("binary") << QByteArray(
+                                       "\x7f"
+                                       "ELF\x02\x01\x01\0\0\x1b[2J\n",
+                                       14)
+                                << "Řádek 1 souboru nelze přečíst: „?ELF??????[2J“";
+        QTest::newRow("UTF-16") << QByteArray(
+                                       "\xff\xfe"
+                                       "1\0"
+                                       "0\0",
+                                       6)
+                                << "Soubor je v kódování UTF-16, uložte ho v kódování UTF-8";
     }
     void aFileThatIsNotUsedLeavesTheListAsItWas() {
-        QFETCH(QString, content);
+        QFETCH(QByteArray, content);
         QFETCH(QString, message);
         FormFixture fixture;
         TForm1& form = fixture.form;
@@ -255,6 +266,22 @@ class NetworkTabTest : public QObject {
         QCOMPARE(tab.CBSiteRada->ItemIndex(), E192);
         QCOMPARE(tab.LblSiteVlastni->Text(), "");
         QVERIFY(ShownBy(form, tab) == before);
+    }
+
+    // Opening a named pipe would wait for a writer, with the window frozen.
+    void aNamedPipeIsRefusedWithoutWaitingForAWriter() {
+        FormFixture fixture;
+        NetworkTab& tab = TabOf(fixture.form);
+        QTemporaryDir folder;
+        const std::string pipe = QDir(folder.path()).filePath("roura").toStdString();
+        QCOMPARE(mkfifo(pipe.c_str(), 0600), 0);
+        tab.ChooseValuesFile = [&] { return pipe; };
+        PickItem(*tab.CBSiteRada, NetworkTab::OwnValuesItem);
+        const auto shown = fixture.TakeMessages();
+        QCOMPARE(shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(shown[0].text), "„roura“ není obyčejný soubor");
+        QCOMPARE(tab.CBSiteRada->ItemIndex(), E24);
+        QVERIFY(fixture.form.isEnabled());
     }
 
     void aLongSearchShowsTheBusyStateAndAQuickOneDoesNot() {

@@ -1,9 +1,13 @@
 #include "own_values.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +64,17 @@ TEST_P(RejectsTheWholeFile, WithAMessageThatNamesTheLine) {
 }
 
 const std::string LongLine = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 x";
+const std::string Unreadable = "Řádek 1 souboru nelze přečíst: ";
+const std::string OutOfRange = "Řádek 1 souboru obsahuje hodnotu mimo rozsah 0R01 až 100M: ";
+
+// Question marks in a row, written out: "??" and a third character may make a trigraph.
+std::string Marks(std::size_t count) { return std::string(count, '?'); }
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int k = 0; k < times; ++k) repeated += text;
+    return repeated;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     OwnValues, RejectsTheWholeFile,
@@ -67,17 +82,74 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Unreadable", "10\nabc\n", "Řádek 2 souboru nelze přečíst: „abc“"},
         FaultCase{"CommentAndBlankLinesCount", "# c\n\n10 -1 22",
                   "Řádek 3 souboru obsahuje hodnotu, která není větší než 0: „10 -1 22“"},
+        FaultCase{"CommentQuotedWithItsLine", "10 abc # šuplík 2\r\n",
+                  Unreadable + "„10 abc # šuplík 2“"},
         FaultCase{"Zero", "0", "Řádek 1 souboru obsahuje hodnotu, která není větší než 0: „0“"},
         FaultCase{"AboveTheRange", "4k7\n200M\r\n",
                   "Řádek 2 souboru obsahuje hodnotu mimo rozsah 0R01 až 100M: „200M“"},
-        FaultCase{"BelowTheRange", "0.001",
-                  "Řádek 1 souboru obsahuje hodnotu mimo rozsah 0R01 až 100M: „0.001“"},
+        FaultCase{"JustAboveTheHighest", "100000001", OutOfRange + "„100000001“"},
+        FaultCase{"JustBelowTheLowest", "0R00999", OutOfRange + "„0R00999“"},
         FaultCase{"MilliIsNotAResistorLetter", "4m7", "Řádek 1 souboru nelze přečíst: „4m7“"},
-        FaultCase{"LongLineIsCut", LongLine,
-                  "Řádek 1 souboru nelze přečíst: „" + LongLine.substr(0, 60) + "…“"},
+        FaultCase{"LongLineIsCut", LongLine, Unreadable + "„" + LongLine.substr(0, 40) + "…“"},
+        FaultCase{"FortyCharactersAreNotCut", "x" + Repeated("ž", 39),
+                  Unreadable + "„x" + Repeated("ž", 39) + "“"},
+        FaultCase{"CutAfterFortyCharactersNotBytes", Repeated("ž", 41),
+                  Unreadable + "„" + Repeated("ž", 40) + "…“"},
+        FaultCase{"ControlCharactersAsQuestionMarks", "1\x01\x1b[2J\x7f\xc2\x85\xe2\x80\xae!",
+                  Unreadable + "„1" + Marks(2) + "[2J" + Marks(3) + "!“"},
+        FaultCase{"InvalidBytesAsQuestionMarks",
+                  // A stray continuation byte, a cut sequence, an overlong one, a surrogate and
+                  // one beyond U+10FFFF; then valid characters of two, three and four bytes.
+                  "\x80 \xc3( \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 Ω€😀",
+                  Unreadable + "„? ?( ?? ??? ???? Ω€😀“"},
+        FaultCase{"TabAsASpace", "10\tabc", Unreadable + "„10 abc“"},
+        FaultCase{"BinaryFile",
+                  std::string("\x7f"
+                              "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0"
+                              "P\x10@\0\0\0\0\0@\0\0\0\0\0\0\0\n\0",
+                              42),
+                  Unreadable + "„?ELF" + Marks(14) + ">" + Marks(5) + "P?@" + Marks(5) + "@" +
+                      Marks(7) + "“"},
+        FaultCase{"Utf8MarkIsNoPartOfTheFirstLine",
+                  "\xef\xbb\xbf"
+                  "abc",
+                  Unreadable + "„abc“"},
+        FaultCase{"Utf16LittleEndian",
+                  std::string("\xff\xfe"
+                              "1\0"
+                              "0\0",
+                              6),
+                  "Soubor je v kódování UTF-16, uložte ho v kódování UTF-8"},
+        FaultCase{"Utf16BigEndian",
+                  std::string("\xfe\xff\0"
+                              "1\0"
+                              "0",
+                              6),
+                  "Soubor je v kódování UTF-16, uložte ho v kódování UTF-8"},
+        FaultCase{"Utf32LittleEndian",
+                  std::string("\xff\xfe\0\0"
+                              "1\0\0\0",
+                              8),
+                  "Soubor je v kódování UTF-32, uložte ho v kódování UTF-8"},
         FaultCase{"Empty", "", std::string(NoOwnValueMessage)},
         FaultCase{"OnlyComments", "# nothing\n\n   # here\n", std::string(NoOwnValueMessage)}),
     CaseName<FaultCase>);
+
+TEST(ReadOwnValues, TakesTheLowestAndTheHighestValueInEveryForm) {
+    EXPECT_EQ(ValuesOf("0.01 0R01 100000000 100M", '.'), (std::vector<double>{0.01, 1e8}));
+    EXPECT_EQ(ValuesOf("0,01; 1e8", ','), (std::vector<double>{0.01, 1e8}));
+}
+
+TEST(ReadOwnValues, PassesOverAUtf8ByteOrderMark) {
+    EXPECT_EQ(ValuesOf("\xef\xbb\xbf"
+                       "4k7\r\n10\r\n",
+                       '.'),
+              (std::vector<double>{10, 4700}));
+}
+
+TEST(OwnValuesSummary, ShowsTheFileNameAsAMessageQuotesIt) {
+    EXPECT_EQ(OwnValuesSummary("a\nb\xff.txt", 2), "a?b?.txt: 2 hodnoty");
+}
 
 TEST(ReadOwnValues, TakesAsManyValuesAsE192HasAndNoMore) {
     std::string text;
@@ -95,10 +167,18 @@ TEST(OwnValuesSummary, NamesTheFileAndCountsInCzech) {
     EXPECT_EQ(OwnValuesSummary("hodnoty.txt", 12), "hodnoty.txt: 12 hodnot");
 }
 
+// Each test writes its files into a folder of its own, so that tests run side by side never
+// meet in one.
 class ReadFileTextTest : public testing::Test {
   protected:
-    std::filesystem::path folder_ = std::filesystem::path(testing::TempDir()) / "own_values_test";
-    void SetUp() override { std::filesystem::create_directories(folder_); }
+    void SetUp() override {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::random_device random;
+        do {
+            folder_ = std::filesystem::path(testing::TempDir()) /
+                      ("own_values_" + test + "_" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(folder_));
+    }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::string Write(const std::string& name, const std::string& content) {
@@ -106,6 +186,13 @@ class ReadFileTextTest : public testing::Test {
         std::ofstream(path, std::ios::binary) << content;
         return path.string();
     }
+
+    static std::string MessageOf(const std::variant<std::string, Message>& read) {
+        const auto* message = std::get_if<Message>(&read);
+        return message ? message->text : "no message";
+    }
+
+    std::filesystem::path folder_;
 };
 
 TEST_F(ReadFileTextTest, ReadsTheWholeFile) {
@@ -113,17 +200,36 @@ TEST_F(ReadFileTextTest, ReadsTheWholeFile) {
     EXPECT_EQ(std::get<std::string>(ReadFileText(Write("own.txt", text), "own.txt")), text);
 }
 
-TEST_F(ReadFileTextTest, GivesAMessageForWhatIsNoShortTextFile) {
-    const auto message = [](const auto& read) { return std::get<Message>(read).text; };
-    EXPECT_EQ(message(ReadFileText((folder_ / "missing.txt").string(), "missing.txt")),
-              "Soubor „missing.txt“ nelze přečíst");
-    EXPECT_EQ(message(ReadFileText(folder_.string(), "own_values_test")),
-              "Soubor „own_values_test“ nelze přečíst")
-        << "a folder";
+TEST_F(ReadFileTextTest, RefusesAFileOverTheSizeLimitAndTakesOneAtIt) {
     const std::string big = Write("big.txt", std::string(MaxFileSize + 1, '1'));
-    EXPECT_EQ(message(ReadFileText(big, "big.txt")), "Soubor „big.txt“ je větší než 1 MB");
+    EXPECT_EQ(MessageOf(ReadFileText(big, "big.txt")), "Soubor „big.txt“ je větší než 1 MB");
     const std::string largest = Write("largest.txt", std::string(MaxFileSize, '1'));
     EXPECT_TRUE(std::holds_alternative<std::string>(ReadFileText(largest, "largest.txt")));
+}
+
+TEST_F(ReadFileTextTest, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
+    EXPECT_EQ(MessageOf(ReadFileText((folder_ / "missing.txt").string(), "missing.txt")),
+              "Soubor „missing.txt“ nelze přečíst");
+    EXPECT_EQ(MessageOf(ReadFileText(folder_.string(), "složka")), "„složka“ není obyčejný soubor");
+    EXPECT_EQ(MessageOf(ReadFileText("/dev/zero", "zero")), "„zero“ není obyčejný soubor");
+
+    // Opening a named pipe for reading waits for a writer; should the read wait, a writer
+    // ends it, and the test fails instead of hanging.
+    const std::filesystem::path pipe = folder_ / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return ReadFileText(pipe.string(), "pipe"); });
+    if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "waited for a writer of the pipe";
+        std::ofstream{pipe};
+    }
+    EXPECT_EQ(MessageOf(read.get()), "„pipe“ není obyčejný soubor");
+}
+
+TEST_F(ReadFileTextTest, AFileWithoutReadPermissionCannotBeRead) {
+    const std::string path = Write("locked.txt", "10");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (std::ifstream(path)) GTEST_SKIP() << "the user reads every file (root)";
+    EXPECT_EQ(MessageOf(ReadFileText(path, "locked.txt")), "Soubor „locked.txt“ nelze přečíst");
 }
 
 }  // namespace

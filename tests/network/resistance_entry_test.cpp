@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"BlanksAround", "  4k7 ", '.', 1, 4700},
                     ReadCase{"BlankBeforeAnEndingLetter", "4.7 k", '.', 1, 4700},
                     ReadCase{"SignedCode", "-4k7", '.', 1, -4700},
+                    ReadCase{"PlusSignedCode", "+4k7", '.', 1, 4700},
+                    ReadCase{"PlusBeforeAnEndingLetter", "+470R", '.', 1, 470},
                     ReadCase{"ExponentBeforeAnEndingLetter", "1e3k", '.', 1, 1000000}),
     CaseName<ReadCase>);
 
@@ -62,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"MilliIsNoResistorLetter", "4m7", '.', 1, std::nullopt},
                     ReadCase{"SmallMAtTheEnd", "47m", '.', 1, std::nullopt},
                     ReadCase{"TwoLetters", "4k7k", '.', 1, std::nullopt},
+                    ReadCase{"TwoSigns", "+-4k7", '.', 1, std::nullopt},
+                    ReadCase{"SignAfterTheLetter", "4k+7", '.', 1, std::nullopt},
                     ReadCase{"SeparatorAndLetterAsPoint", "4.7k7", '.', 1, std::nullopt},
                     ReadCase{"SeparatorAfterTheLetter", "4k7.5", '.', 1, std::nullopt},
                     ReadCase{"ExponentAfterTheLetter", "4k7e3", '.', 1, std::nullopt},

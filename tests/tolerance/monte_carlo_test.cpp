@@ -7,6 +7,7 @@
 #include <numeric>
 #include <ostream>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "case_name.h"
@@ -56,6 +57,35 @@ TEST(RandomBits, TheSameSeedGivesTheSameDrawsAndAnotherSeedOthers) {
     }
 }
 
+TEST(RandomBits, TheFirstWordsOfASeedAreXoshiro256StarStarFilledBySplitMix64) {
+    RandomBits bits(12);
+    EXPECT_EQ(bits.Next(), 0x4ef464db5271a8a1u);
+    EXPECT_EQ(bits.Next(), 0xcf9b284852bcdc45u);
+    EXPECT_EQ(bits.Next(), 0xe5106743c348c47bu);
+}
+
+// Draws of seed 12 by their position: the first four; from the tail beyond the base strip the
+// first, the first negative one, the first whose first pair is turned away, and one whose pair
+// lies close to the bound of acceptance. Computed apart from this code, from the same words by
+// the same method; the table comes from exp and log, so the last bits may differ with another
+// mathematics library.
+TEST(StandardNormal, DrawsOfASeedArePinnedInTheLayersAndInTheTail) {
+    const std::pair<int, double> pinned[] = {
+        {0, 0x1.3cc9894992f01p+0},      {1, -0x1.1bb0ae9240c27p-1},
+        {2, -0x1.c0c77d1c3c4bfp-4},     {3, -0x1.9cf4f4e1e981fp-3},
+        {190, 0x1.c0f5ff715329dp+1},    {5111, -0x1.eb218bf0a6acep+1},
+        {22974, -0x1.c7b2febc74493p+1}, {27105, -0x1.2758dde1b4067p+2},
+    };
+    RandomBits bits(12);
+    const StandardNormal& normal = StandardNormal::Table();
+    int position = 0;
+    for (const auto& [at, value] : pinned) {
+        double draw = 0;
+        for (; position <= at; ++position) draw = normal.Draw(bits);
+        EXPECT_DOUBLE_EQ(draw, value) << "draw " << at;
+    }
+}
+
 TEST(RandomBits, SignedUnitIntervalCoversMinusOneUpToOne) {
     EXPECT_EQ(SignedUnitInterval(0x8000000000000000), -1.0);
     EXPECT_EQ(SignedUnitInterval(0), 0.0);
@@ -78,6 +108,38 @@ TEST(MonteCarlo, TheSameSeedGivesTheSameSamplesAndAnotherSeedOthers) {
         EXPECT_EQ(first.size(), 1000u);
         EXPECT_EQ(first, Samples(Design, distribution, {1000, 5}));
         EXPECT_NE(first, Samples(Design, distribution, {1000, 6}));
+    }
+}
+
+// Each input drawn on its own, the others without tolerance: sample k takes the k-th group of
+// four draws, UIN, R1, R2 and IOUT in this order, each its nominal value plus its draw times its
+// deviation: a third of its spread for normal draws, the whole spread for uniform ones.
+TEST(MonteCarlo, EachInputTakesItsOwnDrawOfEachSampleAroundItsNominalValue) {
+    constexpr std::size_t Count = 50;
+    for (const Distribution distribution : {Distribution::Normal, Distribution::Uniform}) {
+        for (std::size_t input = 0; input < 4; ++input) {
+            DividerTolerances divider{{12, 0}, {6800, 0}, {5100, 0}, {-0.0001, 0}};
+            Toleranced* inputs[] = {&divider.uin, &divider.r1, &divider.r2, &divider.iout};
+            inputs[input]->tolerance = 0.05;
+            const double deviation = distribution == Distribution::Normal
+                                         ? inputs[input]->Spread() / 3
+                                         : inputs[input]->Spread();
+            RandomBits bits(9);
+            std::vector<double> expected;
+            for (std::size_t k = 0; k < Count; ++k) {
+                double values[] = {12, 6800, 5100, -0.0001};
+                for (std::size_t drawn = 0; drawn < 4; ++drawn) {
+                    const double draw = distribution == Distribution::Normal
+                                            ? StandardNormal::Table().Draw(bits)
+                                            : SymmetricUniform(bits);
+                    if (drawn == input) values[drawn] += deviation * draw;
+                }
+                expected.push_back(LoadedDividerUout(values[0], values[1], values[2], values[3]));
+            }
+            EXPECT_EQ(Samples(divider, distribution, {Count, 9}), expected)
+                << "input " << input
+                << (distribution == Distribution::Normal ? ", normal" : ", uniform");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "case_name.h"
 
@@ -155,6 +156,42 @@ TEST_P(Reading, EndsUndefinedRefusedOrWithTheValuesInVoltsOhmsAmperesAndFraction
 
 INSTANTIATE_TEST_SUITE_P(ToleranceInputs, Reading, testing::ValuesIn(ReadCases),
                          CaseName<ReadCase>);
+
+// With every field refused at once, each message in turn, and the next once its field is put
+// right: the order of the fields, from UIN's tolerance to the window.
+TEST(ToleranceInputs, MessagesComeInTheOrderOfTheFields) {
+    ToleranceTexts texts = With([](auto& t) {
+        t.uinTolerance = "100";
+        t.r1 = "0";
+        t.r1Tolerance = "-1";
+        t.r2 = "-1.8";
+        t.r2Tolerance = "100";
+        t.ioutTolerance = "-5";
+        t.windowLow = "6";
+        t.windowHigh = "5";
+    });
+    const std::pair<std::string, std::function<void(ToleranceTexts&)>> steps[] = {
+        {UinTolerance, [](auto& t) { t.uinTolerance = "0"; }},
+        {"Odpor R1 musí být větší než 0.", [](auto& t) { t.r1 = "68"; }},
+        {"Tolerance R1 musí být alespoň 0 % a méně než 100 %.",
+         [](auto& t) { t.r1Tolerance = "10"; }},
+        {"Odpor R2 musí být větší než 0.", [](auto& t) { t.r2 = "1.8"; }},
+        {"Tolerance R2 musí být alespoň 0 % a méně než 100 %.",
+         [](auto& t) { t.r2Tolerance = "10"; }},
+        {"Tolerance IOUT musí být alespoň 0 % a méně než 100 %.",
+         [](auto& t) { t.ioutTolerance = "0"; }},
+        {"Okno UOUT: hodnota „od“ nesmí být větší než hodnota „do“.",
+         [](auto& t) { t.windowHigh = "7"; }},
+    };
+    for (const auto& [message, putRight] : steps) {
+        const ToleranceReading reading = ReadToleranceInputs(texts, ShownDesigns, '.');
+        const auto* refused = std::get_if<Message>(&reading.outcome);
+        ASSERT_NE(refused, nullptr) << "expected: " << message;
+        EXPECT_EQ(refused->text, message);
+        putRight(texts);
+    }
+    EXPECT_NE(ResultOf(ReadToleranceInputs(texts, ShownDesigns, '.').outcome), nullptr);
+}
 
 TEST(ToleranceInputs, EveryFieldIsRepairedToTheSystemsSeparatorWhateverTheOutcome) {
     const ToleranceTexts typed{"1.5", "0,5", "6.8", "", "x,", "1.", ",5", "0", "4,5", "5.5"};
