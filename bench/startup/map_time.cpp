@@ -31,8 +31,8 @@ using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
 void WatchTopLevelWindows(xcb_connection_t* connection) {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(connection, screen->root,
-                                                                    XCB_CW_EVENT_MASK, &mask);
+    xcb_void_cookie_t cookie =
+        xcb_change_window_attributes_checked(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     std::free(xcb_request_check(connection, cookie));
 }
 
@@ -62,6 +62,17 @@ double ProcessorMs(pid_t process) {
     return nanoseconds / 1e6;
 }
 
+// The display's connection; a busy server now and then refuses one, so it is tried again for a
+// while before giving up.
+Connection Connect() {
+    constexpr int Tries = 50;
+    for (int tried = 1;; ++tried) {
+        Connection connection(xcb_connect(nullptr, nullptr));
+        if (!xcb_connection_has_error(connection.get()) || tried == Tries) return connection;
+        usleep(20000);
+    }
+}
+
 void End(pid_t child) {
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
@@ -74,9 +85,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENTS...]\n", argv[0]);
         return 2;
     }
-    Connection connection(xcb_connect(nullptr, nullptr));
-    if (xcb_connection_has_error(connection.get())) {
-        std::fprintf(stderr, "cannot open the display\n");
+    const Connection connection = Connect();
+    if (const int error = xcb_connection_has_error(connection.get())) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "cannot open the display %s (xcb error %d)\n",
+                     display ? display : "(none)", error);
         return 1;
     }
     WatchTopLevelWindows(connection.get());
