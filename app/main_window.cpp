@@ -21,6 +21,7 @@
 #include "fonts.h"
 #include "network_tab.h"
 #include "tolerance_tab.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -476,7 +477,10 @@ void TForm1::BindEvents() {
 void TForm1::PlaceOnScreen() {
     const QScreen* const display = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!display) return;
-    move(display->availableGeometry().center() - rect().center());
+    const QRect area = display->availableGeometry();
+    QRect centred = frameGeometry();
+    centred.moveCenter(area.center());
+    move(PlacedInside(centred, area).topLeft());
 }
 
 void TForm1::FormCreate() {

@@ -4,7 +4,7 @@
 
 // The application object of the window program. An error that escapes the handling of an
 // event is reported in a message box titled "Ohmira" with the error's text, and the program
-// goes on with the next event.
+// goes on with the next event. Qt's own texts speak the window's language.
 class OhmiraApplication : public QApplication {
     Q_OBJECT
 
@@ -12,4 +12,8 @@ class OhmiraApplication : public QApplication {
     OhmiraApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+  private:
+    // Makes the texts that Qt itself shows speak `language` ("cs").
+    void LoadTranslations(const QString& language);
 };

@@ -30,6 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # The libraries the programs link come from dpkg-shlibdeps; the fonts that stand in for the
 # window's Windows fonts are no library, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts of the window (message box buttons, the file dialog, the fields' menu) in Czech:
+# a need of the running program that dpkg-shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-extra")
 
 # The copyright and the changelog go into the documents' folder that Debian names after the

@@ -15,7 +15,6 @@
 #include "handler_errors.h"
 #include "main_window.h"
 #include "number_entry.h"
-#include "tolerance_chart.h"
 
 namespace {
 
@@ -117,7 +116,6 @@ void SetAxis(QValueAxis& axis, const ChartAxis& shown) {
 ToleranceTab::ToleranceTab(TForm1& window) : window_(window) {
     setObjectName("TSTolerance");
     CreateControls();
-    CreateChart();
     SetStartTexts();
     BindEvents();
     window_.AddDesignAction("Tolerance…", [this](const ShownDesign& design) { TakeOver(design); });
@@ -218,6 +216,17 @@ void ToleranceTab::CreateChart() {
     HistogramChart->setObjectName("HistogramChart");
     HistogramChart->setRenderHint(QPainter::Antialiasing);
     HistogramChart->setGeometry(ChartPlace);
+    // A picture to read, not a control: the Tab key goes through the fields and lists only.
+    HistogramChart->setFocusPolicy(Qt::NoFocus);
+    HistogramChart->show();
+}
+
+void ToleranceTab::showEvent(QShowEvent* event) {
+    if (HistogramChart == nullptr) {
+        CreateChart();
+        DrawChart();
+    }
+    QWidget::showEvent(event);
 }
 
 void ToleranceTab::SetStartTexts() { Show(DefaultToleranceTexts, DefaultToleranceChoices); }
@@ -277,7 +286,8 @@ void ToleranceTab::Recalculate() {
     LblMessage->setText(ToQString(view.message));
     const auto preset = PresetOf(update.repaired, separator);
     SelectQuietly(*CBPreset, preset ? static_cast<int>(*preset) : -1);
-    ShowChart(update.outcome);
+    chart_ = ToleranceChartOf(update.outcome);
+    if (HistogramChart != nullptr) DrawChart();
 }
 
 void ToleranceTab::CBPresetChange() {
@@ -300,19 +310,18 @@ void ToleranceTab::TakeOver(const ShownDesign& design) {
     Recalculate();
 }
 
-void ToleranceTab::ShowChart(const Outcome<ToleranceAnalysis>& outcome) {
-    const ToleranceChart chart = ToleranceChartOf(outcome);
+void ToleranceTab::DrawChart() {
     QList<QPointF> outline;
-    for (const ChartPoint& point : chart.outline) outline.append({point.volts, point.samples});
+    for (const ChartPoint& point : chart_.outline) outline.append({point.volts, point.samples});
     outline_->replace(outline);
-    const double top = chart.samples.high;
-    nominal_->replace(VerticalLine(chart.nominal, top));
-    worstLow_->replace(VerticalLine(chart.worstLow, top));
-    worstHigh_->replace(VerticalLine(chart.worstHigh, top));
-    SetAxis(*voltsAxis_, chart.volts);
-    SetAxis(*samplesAxis_, chart.samples);
+    const double top = chart_.samples.high;
+    nominal_->replace(VerticalLine(chart_.nominal, top));
+    worstLow_->replace(VerticalLine(chart_.worstLow, top));
+    worstHigh_->replace(VerticalLine(chart_.worstHigh, top));
+    SetAxis(*voltsAxis_, chart_.volts);
+    SetAxis(*samplesAxis_, chart_.samples);
     // Without an analysis the chart is an empty frame.
-    const bool drawn = !chart.outline.empty();
+    const bool drawn = !chart_.outline.empty();
     for (QAbstractSeries* series :
          std::initializer_list<QAbstractSeries*>{bins_, nominal_, worstLow_, worstHigh_})
         series->setVisible(drawn);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "divider_tab.h"
+#include "tolerance_chart.h"
 #include "tolerance_inputs.h"
 #include "tolerance_update.h"
 #include "widgets.h"
@@ -17,7 +18,8 @@ class TForm1;
 
 // The "Tolerance" tab: how far the output of a loaded divider moves with real parts. Every
 // change of a field or a list updates the grid, the window share, the message and the histogram
-// at once; the design tab hands its designs over through "Tolerance…" and a double-click.
+// at once; the design tab hands its designs over through "Tolerance…" and a double-click. The
+// histogram's chart is made when the tab is first shown, so that it costs nothing at start-up.
 class ToleranceTab : public QWidget {
     Q_OBJECT
 
@@ -44,7 +46,7 @@ class ToleranceTab : public QWidget {
     // What the tab shows besides the grid.
     TextLabel* LblShare;
     QLabel* LblMessage;
-    QChartView* HistogramChart;
+    QChartView* HistogramChart = nullptr;  // made when the tab is first shown
 
     // Reads the fields and lists and shows what they give.
     void Recalculate();
@@ -52,6 +54,9 @@ class ToleranceTab : public QWidget {
     void CBPresetChange();
     // Takes a design of "Dělič Návrh" over and shows this tab.
     void TakeOver(const ShownDesign& design);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateControls();
@@ -62,11 +67,12 @@ class ToleranceTab : public QWidget {
     ToleranceTexts Texts() const;
     ToleranceChoices Choices() const;
     void Show(const ToleranceTexts& texts, const ToleranceChoices& choices);
-    void ShowChart(const Outcome<ToleranceAnalysis>& outcome);
+    void DrawChart();
     void HideSecondLimitFromLegend();
 
     TForm1& window_;
     std::vector<double> samples_;  // the Monte Carlo buffer, kept between updates
+    ToleranceChart chart_;         // what the histogram shows, drawn once the chart exists
     QLineSeries* outline_ = nullptr;
     QAreaSeries* bins_ = nullptr;
     QLineSeries* nominal_ = nullptr;

@@ -104,13 +104,17 @@ void EditField::SetText(std::string_view text) {
     const QString newText = ToQString(text);
     if (newText == this->text()) return;
     const HandlerErrorScope changeHandler(HandlerErrorScope::Kind::Collect);
+    // A text as long as the present one is the same text repaired (its decimal separators made
+    // the system's) while the user types: the cursor stays where the user is typing.
+    const bool repaired = newText.size() == this->text().size();
+    const int cursor = cursorPosition();
     setText(newText);
+    if (repaired) setCursorPosition(cursor);
     changeHandler.RethrowCollected();
 }
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
-    setItemDelegate(new ListItemDelegate(this));
     connect(this, &QComboBox::activated, this, &DropDownList::Changed);
 }
 
@@ -125,6 +129,28 @@ int DropDownList::ItemIndex() const { return currentIndex(); }
 void DropDownList::SetItemIndex(int index) { setCurrentIndex(index); }
 
 std::string DropDownList::Text() const { return ToStdString(currentText()); }
+
+void DropDownList::showPopup() {
+    if (!popupMade_) {
+        popupMade_ = true;
+        setItemDelegate(new ListItemDelegate(this));
+        // What the font changes before the list was made would have done to it.
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
+    QComboBox::showPopup();
+}
+
+void DropDownList::changeEvent(QEvent* event) {
+    // QComboBox makes its open list, with a view and a window, to give it a new font; the
+    // window has dozens of lists and a user opens few of them, so the list is made on first use.
+    if (event->type() == QEvent::FontChange && !popupMade_) {
+        QWidget::changeEvent(event);
+        updateGeometry();
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
 
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 

@@ -34,6 +34,7 @@ class EditField : public QLineEdit {
     // The text as typed or set.
     std::string Text() const;
     // Replaces the text; raises Changed when it differs from the present one, never when equal.
+    // A text of the same length keeps the cursor where it was; any other puts it at the end.
     void SetText(std::string_view text);
 
   signals:
@@ -60,9 +61,17 @@ class DropDownList : public QComboBox {
     // The text of the selected item, empty when none is selected.
     std::string Text() const;
 
+    void showPopup() override;
+
   signals:
     // The user picked an item (mouse or keyboard); never raised by SetItemIndex.
     void Changed();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    bool popupMade_ = false;
 };
 
 // A label whose text the program writes.

@@ -3,23 +3,36 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
-#include <vector>
 
 // A list of accepted search results of fixed capacity, allocated once for the life of its owner.
 // Records are ordered ascending by their `AbsError`; records with equal `AbsError` keep the order
 // in which they were offered. When the list is full it keeps the best records: a new record takes
 // the place of the worst one kept if it is strictly better, so a search that accepts more records
 // than fit still ends with the best ones, and a search that accepts no more than fit keeps them
-// all.
+// all. The records' memory is left as allocated until records are offered, so that a list of a
+// large capacity costs little until it is used.
 template <typename Record>
 class ResultList {
   public:
-    explicit ResultList(std::size_t capacity) : entries_(capacity), scratch_(capacity) {}
+    explicit ResultList(std::size_t capacity)
+        : capacity_(capacity),
+          entries_(std::make_unique_for_overwrite<Entry[]>(capacity)),
+          scratch_(std::make_unique_for_overwrite<Entry[]>(capacity)) {}
+    ResultList(const ResultList& other) : ResultList(other.capacity_) {
+        std::copy(other.entries_.get(), other.entries_.get() + other.count_, entries_.get());
+        count_ = other.count_;
+        offered_ = other.offered_;
+        isHeap_ = other.isHeap_;
+    }
+    ResultList(ResultList&&) noexcept = default;
+    ResultList& operator=(const ResultList&) = delete;
+    ResultList& operator=(ResultList&&) noexcept = default;
 
-    std::size_t Capacity() const { return entries_.size(); }
+    std::size_t Capacity() const { return capacity_; }
     std::size_t Count() const { return count_; }
-    bool Full() const { return count_ == entries_.size(); }
+    bool Full() const { return count_ == capacity_; }
     const Record& operator[](std::size_t index) const { return entries_[index].record; }
 
     // Empties the list; no memory is released or allocated.
@@ -33,24 +46,24 @@ class ResultList {
     // record if it is strictly better (of equally bad ones, the one offered last gives way).
     void Offer(const Record& record) {
         const Entry entry{record, offered_++};
-        if (count_ < entries_.size()) {
+        if (count_ < capacity_) {
             entries_[count_++] = entry;
             return;
         }
         if (count_ == 0) return;
         if (!isHeap_) MakeWorstFirst();
         // The new record was offered last, so it must be strictly better to displace the worst.
-        if (!(entry.record.AbsError < entries_.front().record.AbsError)) return;
-        std::pop_heap(entries_.begin(), entries_.begin() + count_, Better);
+        if (!(entry.record.AbsError < entries_[0].record.AbsError)) return;
+        std::pop_heap(entries_.get(), entries_.get() + count_, Better);
         entries_[count_ - 1] = entry;
-        std::push_heap(entries_.begin(), entries_.begin() + count_, Better);
+        std::push_heap(entries_.get(), entries_.get() + count_, Better);
     }
 
     // The worst record of a full list, which a new record must beat to be kept. Only for a full
     // list; like Offer, it leaves the records in no particular order until Sort.
     const Record& Worst() {
         if (!isHeap_) MakeWorstFirst();
-        return entries_.front().record;
+        return entries_[0].record;
     }
 
     // Orders the records ascending by AbsError, equal ones in the order offered, in passes of a
@@ -59,8 +72,8 @@ class ResultList {
     template <typename OnPass>
     void Sort(OnPass&& onPass) {
         isHeap_ = false;
-        Entry* from = entries_.data();
-        Entry* to = scratch_.data();
+        Entry* from = entries_.get();
+        Entry* to = scratch_.get();
         for (std::size_t width = 1; width < count_; width *= 2) {
             onPass();
             for (std::size_t left = 0; left < count_; left += 2 * width) {
@@ -71,7 +84,7 @@ class ResultList {
             }
             std::swap(from, to);
         }
-        if (from != entries_.data()) std::copy(from, from + count_, entries_.data());
+        if (from != entries_.get()) std::copy(from, from + count_, entries_.get());
     }
 
   private:
@@ -87,12 +100,13 @@ class ResultList {
 
     // Arranges the full list as a heap with the worst record first.
     void MakeWorstFirst() {
-        std::make_heap(entries_.begin(), entries_.begin() + count_, Better);
+        std::make_heap(entries_.get(), entries_.get() + count_, Better);
         isHeap_ = true;
     }
 
-    std::vector<Entry> entries_;
-    std::vector<Entry> scratch_;
+    std::size_t capacity_;
+    std::unique_ptr<Entry[]> entries_;
+    std::unique_ptr<Entry[]> scratch_;
     std::size_t count_ = 0;
     std::uint64_t offered_ = 0;
     bool isHeap_ = false;

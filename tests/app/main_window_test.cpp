@@ -1,10 +1,14 @@
 // The window as it opens: its frame, its controls, the state of all four tabs and the link labels.
 #include <QAbstractItemView>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <memory>
 
 #include "form_fixture.h"
 #include "network_tab.h"
@@ -68,6 +72,7 @@ class MainWindowTest : public QObject {
     void tabKeyFollowsTheTabOrder_data();
     void tabKeyFollowsTheTabOrder();
     void otherKeysInTheValueFieldAreTypedNormally();
+    void qtsOwnTextsSpeakCzech();
     void everyLinkLabelOpensTheSameAddress();
 };
 
@@ -384,7 +389,10 @@ void MainWindowTest::listItemsAreFourteenPixelsHigh() {
     FormFixture fixture;
     for (DropDownList* list : fixture.form.findChildren<DropDownList*>()) {
         QVERIFY(list->count() > 0);
+        list->showPopup();
         QCOMPARE(list->view()->sizeHintForRow(0), 14);
+        QCOMPARE(list->view()->font(), list->font());
+        list->hidePopup();
     }
 }
 
@@ -440,6 +448,27 @@ void MainWindowTest::otherKeysInTheValueFieldAreTypedNormally() {
     FormFixture fixture;
     QTest::keyClicks(fixture.form.EHodnota, "4,7e3 k");
     QCOMPARE(fixture.form.EHodnota->Text(), "4,7e3 k");
+}
+
+// Whatever the system's language: the window speaks Czech, and so do the texts Qt shows in it.
+void MainWindowTest::qtsOwnTextsSpeakCzech() {
+    FormFixture fixture;
+    const auto withoutMnemonic = [](QString text) { return text.remove('&').section('\t', 0, 0); };
+    const std::unique_ptr<QMenu> menu(fixture.form.EHodnota->createStandardContextMenu());
+    QStringList menuTexts;
+    for (const QAction* action : menu->actions()) menuTexts << withoutMnemonic(action->text());
+    for (const char* text : {"Zpět", "Vyjmout", "Kopírovat", "Vložit"})
+        QVERIFY2(menuTexts.contains(text), qPrintable(menuTexts.join(", ")));
+
+    const QMessageBox box(QMessageBox::Question, "Ohmira", "",
+                          QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(withoutMnemonic(box.button(QMessageBox::Cancel)->text()), QString("Zrušit"));
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* lookIn = dialog.findChild<QLabel*>("lookInLabel");
+    QVERIFY(lookIn != nullptr);
+    QCOMPARE(lookIn->text(), QString("Hledat v:"));
 }
 
 void MainWindowTest::everyLinkLabelOpensTheSameAddress() {

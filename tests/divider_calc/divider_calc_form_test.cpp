@@ -59,6 +59,27 @@ class DividerCalcFormTest : public QObject {
         QCOMPARE(LabelsOf(group), Labels(" 3.000 V", " Undefined A"));
     }
 
+    // Typing goes on where the user is, after the field rewrote the separator.
+    void aSeparatorTypedBeforeTheEndKeepsTheCursorWhereItWas_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("full stop") << ".";
+        QTest::newRow("comma") << ",";
+    }
+    void aSeparatorTypedBeforeTheEndKeepsTheCursorWhereItWas() {
+        QFETCH(QString, separator);
+        FormFixture fixture;
+        const DividerCalculatorControls group = fixture.form.DividerCalculators()[0];
+        Fill(group, "10", "10", "", "0");
+        group.r2->setFocus();
+        QTest::keyClicks(group.r2, "125");
+        QTest::keyClick(group.r2, Qt::Key_Left);
+        QTest::keyClicks(group.r2, separator);
+        QCOMPARE(group.r2->cursorPosition(), 3);
+        QTest::keyClicks(group.r2, "7");
+        QCOMPARE(group.r2->Text(), WithSeparator("12", "75"));
+        QCOMPARE(group.r2->cursorPosition(), 4);
+    }
+
     void clearingARequiredFieldLeavesTheOtherTextsAsTyped_data() {
         QTest::addColumn<int>("index");
         for (int index = 0; index < 4; ++index) QTest::addRow("group %d", index + 1) << index;

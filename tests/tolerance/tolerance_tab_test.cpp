@@ -92,6 +92,7 @@ class ToleranceTabTest : public QObject {
         QCOMPARE(tab.CBDistribution->Text(), std::string("normální"));
         QCOMPARE(tab.CBR1Unit->Text(), std::string("k"));
         QCOMPARE(tab.CBIoutUnit->Text(), std::string("u"));
+        fixture.form.PageControl1->setCurrentWidget(&tab);
         QCOMPARE(HistogramPoints(tab), 0);
         QCOMPARE(tab.LblShare->Text(), std::string());
         QCOMPARE(tab.LblMessage->text(), QString());
@@ -163,6 +164,55 @@ class ToleranceTabTest : public QObject {
         Retype(*tab.EUinTolerance, "2,5");
         QCOMPARE(tab.EUinTolerance->Text(), WithSeparator("2", "5"));
         QCOMPARE(RowsOf(*tab.SGTolerance), PlainView(tab).grid);
+    }
+
+    // "125", Left, the other separator, "7": the field shows 12.75 in the system's separator.
+    void aSeparatorTypedBeforeTheEndKeepsTheCursorWhereItWas() {
+        FormFixture fixture;
+        ToleranceTab& tab = TypeTenOverTen(fixture.form);
+        const char other = SystemDecimalSeparator() == ',' ? '.' : ',';
+        Retype(*tab.ER2, "125");
+        QTest::keyClick(tab.ER2, Qt::Key_Left);
+        QTest::keyClicks(tab.ER2, QString(QChar(other)));
+        QCOMPARE(tab.ER2->Text(), WithSeparator("12", "5"));
+        QCOMPARE(tab.ER2->cursorPosition(), 3);
+        QTest::keyClicks(tab.ER2, "7");
+        QCOMPARE(tab.ER2->Text(), WithSeparator("12", "75"));
+        QCOMPARE(RowsOf(*tab.SGTolerance), PlainView(tab).grid);
+    }
+
+    // The Tab key goes through the fields and lists in their order, never to the chart or the
+    // grid, and from the last one on to the tab bar.
+    void tabKeyGoesThroughTheInputsOnly() {
+        FormFixture fixture;
+        ToleranceTab& tab = TypeTenOverTen(fixture.form);
+        const QList<QWidget*> inputs{tab.EUin,           tab.EUinTolerance,  tab.ER1,
+                                     tab.CBR1Unit,       tab.ER1Tolerance,   tab.ER2,
+                                     tab.CBR2Unit,       tab.ER2Tolerance,   tab.EIout,
+                                     tab.CBIoutUnit,     tab.EIoutTolerance, tab.CBPreset,
+                                     tab.CBDistribution, tab.EWindowLow,     tab.EWindowHigh};
+        tab.EUin->setFocus(Qt::TabFocusReason);
+        for (QWidget* next : inputs.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fixture.form.PageControl1->tabBar());
+    }
+
+    // The chart is made when the tab is first shown, and then shows what was typed before.
+    void theChartIsMadeWhenTheTabIsFirstShown() {
+        FormFixture fixture;
+        ToleranceTab& tab = TabOf(fixture.form);
+        QVERIFY(tab.HistogramChart == nullptr);
+        tab.ER1->SetText("10");
+        tab.ER2->SetText("10");
+        tab.EUin->SetText("12");
+        QVERIFY(tab.HistogramChart == nullptr);
+        fixture.form.PageControl1->setCurrentWidget(&tab);
+        QVERIFY(tab.HistogramChart != nullptr && tab.HistogramChart->isVisible());
+        QVERIFY(HistogramPoints(tab) > 0);
+        QVERIFY(SeriesNamed(tab, "Jmenovitě")->isVisible());
     }
 
     void aPresetSetsBothResistorTolerances() {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "form_fixture.h"
+#include "number_entry.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ class ToolkitTest : public QObject {
     void editFieldRaisesChangedForEveryDifferentText();
     void editFieldRaisesChangedWhenTyped();
     void editFieldReportsEnterAndKeepsTyping();
+    void editFieldKeepsTheCursorWhenItsTextIsRepaired();
     void editFieldHasNoPracticalLengthLimit();
     void listRaisesChangedOnlyWhenTheUserPicks();
     void listTextFollowsTheSelection();
@@ -107,6 +109,23 @@ void ToolkitTest::editFieldRaisesChangedWhenTyped() {
     QTest::keyClicks(&field, "1,5");
     QCOMPARE(changes.count(), 3);
     QCOMPARE(field.Text(), "1,5");
+}
+
+// A field that repairs its text as the user types, as the tabs' fields do.
+void ToolkitTest::editFieldKeepsTheCursorWhenItsTextIsRepaired() {
+    EditField field;
+    QObject::connect(&field, &EditField::Changed,
+                     [&field] { field.SetText(NormalizeDecimalSeparator(field.Text(), '.')); });
+    QTest::keyClicks(&field, "125");
+    QTest::keyClick(&field, Qt::Key_Left);
+    QTest::keyClicks(&field, ",");
+    QCOMPARE(field.Text(), "12.5");
+    QCOMPARE(field.cursorPosition(), 3);
+    QTest::keyClicks(&field, "7");
+    QCOMPARE(field.Text(), "12.75");
+    field.setCursorPosition(1);
+    field.SetText("3.3");
+    QCOMPARE(field.cursorPosition(), 3);  // a new text of another length: the cursor at its end
 }
 
 void ToolkitTest::editFieldReportsEnterAndKeepsTyping() {
