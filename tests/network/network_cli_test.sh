@@ -95,7 +95,7 @@ expect_stderr "„složka“ není obyčejný soubor"
 # Text saved by Windows editors: a UTF-8 byte-order mark is passed over, UTF-16 is named.
 printf '\xef\xbb\xbf4k7\r\n' >"$files/bom.txt"
 expect 0 "$header
-"$'4k70\t 4k70\t0.0000\t 0R00\t1' -- network 4k7 --values "$files/bom.txt" --parts 1
+"$'4k70\t 4k70\t0\t0\t1' -- network 4k7 --values "$files/bom.txt" --parts 1
 printf '\xff\xfe4\x00k\x007\x00' >"$files/utf16.txt"
 expect 1 "" -- network 4k7 --values "$files/utf16.txt"
 expect_stderr "Soubor je v kódování UTF-16, uložte ho v kódování UTF-8"
