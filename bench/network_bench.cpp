@@ -1,28 +1,62 @@
 // The complete search of the network tab without the window: reading the fields, the search of
-// every count of parts and the grid texts, for each series with the wanted value that makes it
-// work hardest. The workspace is reused as the window reuses it; its tables of pairs are built
-// anew by every search.
+// every count of parts and the grid texts, for each series and for the longest own lists with
+// the wanted value that makes it work hardest. The workspace is reused as the window reuses it; its
+// tables of pairs are built anew by every search.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "network_run.h"
+#include "value_list.h"
 
 namespace {
 
 constexpr int E6 = 0, E12 = 1, E24 = 2, E48 = 3, E96 = 4, E192 = 5;
 
-void Search(benchmark::State& state, const char* value, int series, int maxParts) {
-    NetworkFields fields;
-    fields.value = value;
-    fields.series = series;
-    fields.maxParts = maxParts;
+void Run(benchmark::State& state, const NetworkFields& fields) {
     NetworkWorkspace workspace;
     NetworkSteps silent;
     for (auto _ : state) {
         const Outcome<TextGrid> outcome = RunNetworkSearch(fields, '.', workspace, silent);
         benchmark::DoNotOptimize(outcome);
     }
+}
+
+void Search(benchmark::State& state, const char* value, int series, int maxParts) {
+    NetworkFields fields;
+    fields.value = value;
+    fields.series = series;
+    fields.maxParts = maxParts;
+    Run(state, fields);
+}
+
+// An own list as long as one may be: the whole numbers 1 .. 1728, each changed at random by up
+// to `noise` of itself.
+std::vector<double> WholeNumbers(double noise) {
+    std::mt19937 random(1);
+    std::vector<double> values;
+    for (std::size_t k = 1; k <= MaxValueCount; ++k)
+        values.push_back(static_cast<double>(k) * (1 + noise * (random() * 0x1p-31 - 1)));
+    return values;
+}
+
+// 1728 values at random between 1 and 2 kohms: most pairs of them have sums within reach.
+std::vector<double> CloseValues() {
+    std::mt19937 random(5);
+    std::vector<double> values;
+    for (std::size_t k = 0; k < MaxValueCount; ++k)
+        values.push_back(1000 + random() * 0x1p-32 * 1000);
+    return DistinctValues(values);
+}
+
+void OwnSearch(benchmark::State& state, const char* value, const std::vector<double>& values) {
+    NetworkFields fields;
+    fields.value = value;
+    fields.ownValues = values;
+    fields.maxParts = 4;
+    Run(state, fields);
 }
 
 // The wanted values (ohms) that took the most steps in a scan of 400 values over the range.
@@ -34,6 +68,22 @@ BENCHMARK_CAPTURE(Search, E96_4Parts, "1778.28", E96, 4)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Search, E192_4Parts, "2371.37", E192, 4)->Unit(benchmark::kMillisecond);
 // The tab's example value.
 BENCHMARK_CAPTURE(Search, E192_4Parts_3141R59, "3141.59", E192, 4)->Unit(benchmark::kMillisecond);
+
+// Own lists at the size limit. Many sums of whole numbers are equal; with a relative noise of
+// 1e-13 none are, but very many lie within rounding of each other, which the search must not
+// offer one by one. The wanted values took the longest in a scan of 400 values over the range;
+// 3593.81 took the longest while the search offered such sums one by one.
+BENCHMARK_CAPTURE(OwnSearch, WholeNumbers_4Parts, "545.559", WholeNumbers(0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OwnSearch, NoisyWholeNumbers_4Parts, "545.559", WholeNumbers(1e-13))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OwnSearch, NoisyWholeNumbers_4Parts_3593R81, "3593.81", WholeNumbers(1e-13))
+    ->Unit(benchmark::kMillisecond);
+// Where most pairs break the order of their parts, and most shapes cannot reach the value.
+BENCHMARK_CAPTURE(OwnSearch, CloseValues_4Parts, "880.488", CloseValues())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OwnSearch, CloseValues_4Parts_401R281, "401.281", CloseValues())
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Search, E6_3Parts, "28183800", E6, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, E12_3Parts, "5011870", E12, 3)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,44 @@ bool IsAscendingAndDistinct(const std::vector<double>& values) {
     return true;
 }
 
+// Whether `text` is well-formed UTF-8 (the table of RFC 3629) without a control character.
+bool IsPrintableUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t at) {
+        return at < text.size() ? static_cast<unsigned char>(text[at]) : 0u;
+    };
+    for (std::size_t k = 0; k < text.size();) {
+        const unsigned lead = byte(k);
+        if (lead < 0x20 || lead == 0x7F) return false;
+        if (lead < 0x80) {
+            ++k;
+            continue;
+        }
+        // The range of the second byte; every later one lies in 80 .. BF.
+        unsigned low = 0x80, high = 0xBF;
+        std::size_t length = 4;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            if (lead == 0xC2) low = 0xA0;  // not the C1 controls
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead == 0xF0) {
+            low = 0x90;
+        } else if (lead == 0xF4) {
+            high = 0x8F;
+        } else if (lead < 0xF1 || lead > 0xF3) {
+            return false;
+        }
+        if (byte(k + 1) < low || byte(k + 1) > high) return false;
+        for (std::size_t m = 2; m < length; ++m) {
+            if (byte(k + m) < 0x80 || byte(k + m) > 0xBF) return false;
+        }
+        k += length;
+    }
+    return true;
+}
+
 // The values of a file, or nothing when the file gives a message.
 std::optional<std::vector<double>> CheckOwnValues(const std::string& file, char separator) {
     const auto read = ReadOwnValues(file, separator);
@@ -51,8 +90,11 @@ std::optional<std::vector<double>> CheckOwnValues(const std::string& file, char 
             message->text.starts_with("Řádek ") &&
             std::stoul(message->text.substr(std::string("Řádek ").size())) <= lines;
         Require(namesALine || message->text == NoOwnValueMessage ||
-                    message->text.starts_with("Soubor obsahuje více než"),
+                    message->text.starts_with("Soubor obsahuje více než") ||
+                    message->text.starts_with("Soubor je v kódování UTF-"),
                 "a file that is not used names its line or why", message->text);
+        Require(IsPrintableUtf8(message->text),
+                "a message shows no raw bytes, whatever the file holds", message->text);
         return std::nullopt;
     }
     const OwnValues& own = std::get<OwnValues>(read);

@@ -136,7 +136,9 @@ class CountSearch {
         }
     }
 
-    // O(a, b, c, d), a <= b <= c <= d: the pair a, b from the sums, both parts at most c.
+    // O(a, b, c, d), a <= b <= c <= d: the pair a, b from the sums. A pair with a part above c
+    // is offered all the same, as the network of the four parts in their order: skipping it
+    // would leave the window wide where most pairs in reach break the order.
     void Flat4() {
         const PairTable& sums = *side_.outerPairs;
         for (std::size_t m4 = LowerBound(x_, lo_ / 4); m4 < n_ && x_[m4] + 3 * x_[0] <= hi_; ++m4) {
@@ -150,8 +152,6 @@ class CountSearch {
                     0, sums.Size(), start, [&](std::size_t p) { return sums.values[p] + cd; },
                     [&](std::size_t p) {
                         const PartPair ab = sums.parts[p];
-                        // A pair that breaks the order is no network here, not one turned away.
-                        if (HighRank(ab) > m3) return false;
                         return Offer(NetworkShape::Flat4,
                                      {ab.first, ab.second, Leaf(m3), Leaf(m4)});
                     });
@@ -184,7 +184,7 @@ class CountSearch {
     }
 
     // O(a, I(b, c, d)), b <= c <= d: I(b, c, d) lies between b / 3 and b; I(c, d) from the
-    // inner pairs whose parts are both at least b.
+    // inner pairs, offered as Flat4 offers its pairs when a part lies below b.
     void LeafTriple() {
         const PairTable& inner = *side_.innerPairs;
         for (std::size_t i = 0; i < n_ && x_[i] + x_[0] / 3 <= hi_; ++i) {
@@ -198,7 +198,6 @@ class CountSearch {
                     [&](std::size_t q) { return a + Harmonic(b, inner.values[q]); },
                     [&](std::size_t q) {
                         const PartPair cd = inner.parts[q];
-                        if (LowRank(cd) < j) return false;
                         return Offer(NetworkShape::LeafTriple,
                                      {Leaf(i), Leaf(j), cd.first, cd.second});
                     });
@@ -237,33 +236,35 @@ class CountSearch {
         return static_cast<std::uint16_t>(side_.outer == GroupKind::Series ? position
                                                                            : n_ - 1 - position);
     }
-    // The position among the side's leaves of the value at `index`.
-    std::size_t Rank(std::uint16_t index) const {
-        return side_.outer == GroupKind::Series ? index : n_ - 1 - index;
-    }
-    std::size_t LowRank(PartPair pair) const {
-        return std::min(Rank(pair.first), Rank(pair.second));
-    }
-    std::size_t HighRank(PartPair pair) const {
-        return std::max(Rank(pair.first), Rank(pair.second));
-    }
 
     // Visits the pairs of an entry o of `outer` and an entry w of `walked` whose sum lies in
-    // the window; with `atMostOuter`, for one table, only w <= o. As o grows, the first w whose
-    // sum reaches the target falls: one pointer runs up `outer` and the other down `walked`, so
-    // the outer table is the one with the fewer entries in reach.
+    // the window; with `atMostOuter`, for one table, only w <= o. The entries o run from the
+    // first whose sums reach the target upwards, then from there downwards, so that the sums
+    // nearest the target come first and narrow the window for the rest; from far below they
+    // would better the list step by step, millions of times. Each way, the first w whose sum
+    // reaches the target moves one way only: one pointer runs along `outer` and the other along
+    // `walked`, so the outer table is the one with the fewer entries in reach.
     template <typename Visit>
     void SweepSums(std::span<const double> outer, std::span<const double> walked, bool atMostOuter,
                    Visit visit) {
-        std::size_t start = walked.size();
-        for (std::size_t o = LowerBound(outer, atMostOuter ? lo_ / 2 : lo_ - walked.back());
-             o < outer.size() && outer[o] + walked.front() <= hi_; ++o) {
+        const auto end = [&](std::size_t o) { return atMostOuter ? o + 1 : walked.size(); };
+        const auto scan = [&](std::size_t o, std::size_t start) {
             const double x = outer[o];
-            while (start > 0 && x + walked[start - 1] >= target_) --start;
             ScanAround(
-                0, atMostOuter ? o + 1 : walked.size(), start,
-                [&](std::size_t w) { return x + walked[w]; },
+                0, end(o), start, [&](std::size_t w) { return x + walked[w]; },
                 [&](std::size_t w) { return visit(o, w); });
+        };
+        const std::size_t middle =
+            LowerBound(outer, atMostOuter ? target_ / 2 : target_ - walked.back());
+        std::size_t start = walked.size();
+        for (std::size_t o = middle; o < outer.size() && outer[o] + walked.front() <= hi_; ++o) {
+            while (start > 0 && outer[o] + walked[start - 1] >= target_) --start;
+            scan(o, start);
+        }
+        start = 0;
+        for (std::size_t o = middle; o-- > 0 && outer[o] + walked[end(o) - 1] >= lo_;) {
+            while (start < end(o) && outer[o] + walked[start] < target_) ++start;
+            scan(o, start);
         }
     }
 
@@ -290,7 +291,9 @@ class CountSearch {
         }
     }
 
-    // Offers a network to the list; true when its error turns it away.
+    // Offers a network to the list; true when its error turns it away. Flat4 and LeafTriple
+    // meet a network once for each way its parts can be taken apart, so one that the list
+    // holds already is passed over.
     bool Offer(NetworkShape shape, std::array<std::uint16_t, 4> parts) {
         const Network network = Canonical({shape, side_.outer, parts});
         const double value = NetworkValue(network, values_);
@@ -298,10 +301,18 @@ class CountSearch {
         const double absError = std::fabs(deviation);
         if (absError > bound_ || (list_.Full() && !(absError < list_.Worst().AbsError)))
             return true;
+        if (Listed(network)) return false;
         list_.Offer({network, value, absError, deviation});
         if (list_.Full()) {
             bound_ = std::min(bound_, list_.Worst().AbsError);
             UpdateWindow();
+        }
+        return false;
+    }
+
+    bool Listed(const Network& network) const {
+        for (std::size_t k = 0; k < list_.Count(); ++k) {
+            if (list_[k].network == network) return true;
         }
         return false;
     }
@@ -339,15 +350,58 @@ class CountSearch {
 
 using ShapeSearch = void (CountSearch::*)();
 
-// The shapes of each count of parts; among those of four parts, the quick ones come first, so
-// that the window is narrow by the time the others run.
-constexpr ShapeSearch TwoPartShapes[] = {&CountSearch::Flat2};
-constexpr ShapeSearch ThreePartShapes[] = {&CountSearch::Flat3, &CountSearch::LeafPair};
-constexpr ShapeSearch FourPartShapes[] = {&CountSearch::Flat4, &CountSearch::TwoPairs,
-                                          &CountSearch::TwoLeavesPair, &CountSearch::LeafTriple,
-                                          &CountSearch::LeafNested};
-constexpr std::span<const ShapeSearch> ShapesByCount[] = {
+struct ShapeOfParts {
+    NetworkShape shape;
+    ShapeSearch search;
+};
+
+// The shapes of each count of parts; among those of four parts, the quick ones come first.
+constexpr ShapeOfParts TwoPartShapes[] = {{NetworkShape::Flat2, &CountSearch::Flat2}};
+constexpr ShapeOfParts ThreePartShapes[] = {{NetworkShape::Flat3, &CountSearch::Flat3},
+                                            {NetworkShape::LeafPair, &CountSearch::LeafPair}};
+constexpr ShapeOfParts FourPartShapes[] = {
+    {NetworkShape::Flat4, &CountSearch::Flat4},
+    {NetworkShape::TwoPairs, &CountSearch::TwoPairs},
+    {NetworkShape::TwoLeavesPair, &CountSearch::TwoLeavesPair},
+    {NetworkShape::LeafTriple, &CountSearch::LeafTriple},
+    {NetworkShape::LeafNested, &CountSearch::LeafNested}};
+constexpr std::span<const ShapeOfParts> ShapesByCount[] = {
     {}, {}, TwoPartShapes, ThreePartShapes, FourPartShapes};
+
+// How far the wanted value lies outside the values that networks of `shape` with an outer group
+// of `kind` take: 1 within them, else the factor to the nearer end. A network's value grows
+// with each of its parts, so the ends are those of all parts the smallest and all the largest.
+double Remoteness(NetworkShape shape, GroupKind kind, std::span<const double> values,
+                  double wanted) {
+    const auto allOf = [&](std::size_t index) {
+        const auto part = static_cast<std::uint16_t>(index);
+        return NetworkValue({shape, kind, {part, part, part, part}}, values);
+    };
+    return std::max({1.0, allOf(0) / wanted, wanted / allOf(values.size() - 1)});
+}
+
+struct ShapeRun {
+    ShapeSearch search;
+    const Side* side;
+    double remoteness;
+};
+
+// The shapes of `parts` on each side in the order they run: those that can come nearest to the
+// wanted value first, so that the window has narrowed to what can be reached before the others
+// run, which then end at once; among equals, the order of ShapesByCount.
+std::vector<ShapeRun> ShapeRuns(int parts, std::span<const Side> sides, const NetworkQuery& query) {
+    std::vector<ShapeRun> runs;
+    for (const ShapeOfParts& shape : ShapesByCount[parts]) {
+        for (const Side& side : sides) {
+            runs.push_back({shape.search, &side,
+                            Remoteness(shape.shape, side.outer, query.values, query.wanted)});
+        }
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const ShapeRun& a, const ShapeRun& b) {
+        return a.remoteness < b.remoteness;
+    });
+    return runs;
+}
 
 // A bound on the error of the best networks of k parts, as many as `list` holds, from the best
 // of k - 1 parts: each of them with the smallest value in series, and with the largest in
@@ -433,12 +487,10 @@ void FindNetworks(const NetworkQuery& asked, NetworkWorkspace& workspace, Progre
             search.Singles();
             step();
         }
-        for (const ShapeSearch shape : ShapesByCount[parts]) {
-            for (const Side& side : sides) {
-                search.SetSide(side);
-                (search.*shape)();
-                step();
-            }
+        for (const ShapeRun& run : ShapeRuns(parts, sides, query)) {
+            search.SetSide(*run.side);
+            (search.*run.search)();
+            step();
         }
         list.Sort([] {});
     }

@@ -41,6 +41,15 @@ std::vector<double> WholeNumbers(int count, double noise = 0) {
     return DistinctValues(values);
 }
 
+// Values at random between 1 and 2 kohms: most pairs in reach break the order of the parts of a
+// group, and most shapes cannot reach a wanted value.
+std::vector<double> CloseValues() {
+    std::mt19937 random(5);
+    std::vector<double> values;
+    for (int k = 0; k < 20; ++k) values.push_back(1000 + random() * 0x1p-32 * 1000);
+    return DistinctValues(values);
+}
+
 // The wanted values that a list is checked with: spaced evenly in their logarithm over the
 // reach of networks of up to four parts, at random there, and at and near the values of
 // networks of one, two and four parts, where the search must find an exact hit or tell apart
@@ -156,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(OwnValues, ListsTheBestNetworksOfTheEnumeration,
                                          TwinCase{"WholeNumbers", WholeNumbers(24), 4},
                                          TwinCase{"NoisyWholeNumbers", WholeNumbers(24, 1e-13), 4},
                                          TwinCase{"Close", {1000, 1000.5, 1001, 1002, 1003.7}, 4},
+                                         TwinCase{"CloseAtRandom", CloseValues(), 4},
                                          TwinCase{"TwoFarApart", {0.01, 1e8}, 4},
                                          TwinCase{"OneValue", {4700}, 4}),
                          CaseName<TwinCase>);
