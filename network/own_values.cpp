@@ -79,9 +79,12 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
 
 std::variant<std::string, Message> ReadFileText(const std::string& path,
                                                 std::string_view fileName) {
+    // The path is UTF-8 (Qt's and the command line's); Windows would read it in its ANSI code
+    // page, which loses Czech letters, unless it goes in as UTF-8.
+    const std::filesystem::path utf8Path(std::u8string(path.begin(), path.end()));
     std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(path, error);
-    std::ifstream file(path, std::ios::binary);
+    const bool regular = std::filesystem::is_regular_file(utf8Path, error);
+    std::ifstream file(utf8Path, std::ios::binary);
     if (!regular || !file) return Message{"Soubor " + Quoted(fileName) + " nelze přečíst"};
     std::string content(MaxFileSize + 1, '\0');
     file.read(content.data(), static_cast<std::streamsize>(content.size()));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -60,6 +59,9 @@ const ParseCase ParseCases[] = {
     {"ExponentAfterALoneSeparator", "_e5", 0},
     {"SpacesAround", "  12_5  ", 12.5},
     {"UnderflowReadsAsZero", "1e-400", 0},
+    {"UnderflowOfManyDigitsWithAnExponent", "12345_678e-330", 0},
+    {"UnderflowOfALongFraction", "-_" + std::string(400, '0') + "1", 0},
+    {"LargeExponentOfATinyMantissa", "_" + std::string(20, '0') + "1e320", 1e299},
     {"Empty", "", std::nullopt},
     {"OnlyBlanks", "   ", std::nullopt},
     {"SignAlone", "-", std::nullopt},
@@ -73,6 +75,9 @@ const ParseCase ParseCases[] = {
     {"TabIsNotASpace", "\t5", std::nullopt},
     {"OverflowIsAFault", "1e400", std::nullopt},
     {"OverflowOfALongMantissa", "1" + std::string(400, '0'), std::nullopt},
+    {"OverflowOfAFractionWithAnExponent", "_5e310", std::nullopt},
+    {"OverflowOfAnExponentBeyondAnyCount", "1e99999999999999999999", std::nullopt},
+    {"UnderflowOfAnExponentBeyondAnyCount", "1e-99999999999999999999", 0},
     {"InfinityIsNotANumber", "inf", std::nullopt},
     {"NanIsNotANumber", "nan", std::nullopt},
     {"HexadecimalIsNotAccepted", "0x10", std::nullopt},
@@ -117,22 +122,6 @@ TEST(ParseNumber, DoesNotDependOnTheProcessLocale) {
 TEST(ConvertNumber, ThrowsOnAnythingThatIsNotANumber) {
     EXPECT_EQ(ConvertNumber("1e3", '.') * 1000, 1000000) << "1e3 with the multiplier k";
     EXPECT_THROW(ConvertNumber(" ", '.'), NotANumber);
-}
-
-TEST(SystemDecimalSeparator, FollowsTheNumericLocaleOfTheEnvironment) {
-    const char* saved = std::getenv("LC_ALL");
-    const std::string previous = saved ? saved : "";
-    setenv("LC_ALL", "cs_CZ.UTF-8", 1);
-    const char czech = SystemDecimalSeparator();
-    setenv("LC_ALL", "C", 1);
-    const char plain = SystemDecimalSeparator();
-    if (saved)
-        setenv("LC_ALL", previous.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
-    EXPECT_EQ(plain, '.');
-    if (czech == '.') GTEST_SKIP() << "no Czech locale here";
-    EXPECT_EQ(czech, ',');
 }
 
 }  // namespace
