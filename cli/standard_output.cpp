@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <iostream>
 
 #include "cli_contract.h"
+#include "console.h"
 
 DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
     // One place is kept free, so that overflow can always store its character before writing.
@@ -40,7 +40,7 @@ bool DescriptorBuffer::WriteOut() {
 }
 
 StandardOutput::StandardOutput() : buffer_(STDOUT_FILENO), previous_(std::cout.rdbuf(&buffer_)) {
-    std::signal(SIGPIPE, SIG_DFL);
+    PrepareConsole();
 }
 
 StandardOutput::~StandardOutput() { std::cout.rdbuf(previous_); }

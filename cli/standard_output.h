@@ -6,7 +6,7 @@
 // Standard output as ohmira-cli writes it: straight to its file descriptor, so that a failed write
 // is known with its cause and ends the program with a message instead of a success. A reader
 // that closes the pipe early (`| head -1`) ends the program quietly, as it ends other Unix tools.
-// The one place that knows the system's calls for writing and its signals.
+// The one place that knows the system's calls for writing.
 
 class DescriptorBuffer final : public std::streambuf {
   public:
@@ -29,8 +29,8 @@ class DescriptorBuffer final : public std::streambuf {
 
 class StandardOutput {
   public:
-    // std::cout writes through a DescriptorBuffer from now on, and writing to a pipe without a
-    // reader ends the program, even where its parent had that signal ignored.
+    // std::cout writes through a DescriptorBuffer from now on, on a console readied by
+    // PrepareConsole.
     StandardOutput();
     ~StandardOutput();
     StandardOutput(const StandardOutput&) = delete;

@@ -1,6 +1,5 @@
 #include "network_command.h"
 
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -33,8 +32,7 @@ std::string ExcludedText(const FieldAndUnit& excluded, char separator) {
 
 // The values of the file, as the tab loads them; a message where the tab would show one.
 std::vector<double> OwnValuesOf(const std::string& path, char separator) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    const auto own = LoadOwnValues(path, name, separator);
+    const auto own = LoadOwnValues(path, FileNameOf(path), separator);
     if (const auto* message = std::get_if<Message>(&own)) throw CliErrorMessage(message->text);
     return std::get<OwnValues>(own).values;
 }

@@ -1,8 +1,6 @@
 #include "network_tab.h"
 
-#include <QFile>
 #include <QFileDialog>
-#include <filesystem>
 
 #include "busy_search.h"
 #include "fonts.h"
@@ -47,10 +45,6 @@ class NetworkOnWindow final : public BusySteps<NetworkSteps> {
     NetworkTab& tab_;
 };
 
-std::string FileNameOf(const std::string& path) {
-    return QFile::decodeName(std::filesystem::path(path).filename().c_str()).toStdString();
-}
-
 }  // namespace
 
 NetworkTab::NetworkTab(TForm1& window) : window_(window) {
@@ -58,7 +52,7 @@ NetworkTab::NetworkTab(TForm1& window) : window_(window) {
     ChooseValuesFile = [this] {
         const QString path = QFileDialog::getOpenFileName(
             this, "Vlastní hodnoty", QString(), "Textové soubory (*.txt);;Všechny soubory (*)");
-        return QFile::encodeName(path).toStdString();
+        return path.toStdString();
     };
     CreateControls();
     BindEvents();

@@ -122,7 +122,12 @@ struct PathFacts {
     std::uintmax_t size = 0;  // bytes, of a regular file
 };
 
-PathFacts LookUp(const std::string& path) {
+// Windows would read a narrow path in its ANSI code page, which loses Czech letters.
+std::filesystem::path Utf8Path(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+PathFacts LookUp(const std::filesystem::path& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) return {};
@@ -158,15 +163,21 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
     return own;
 }
 
+std::string FileNameOf(const std::string& path) {
+    const std::u8string name = Utf8Path(path).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 std::variant<std::string, Message> ReadFileText(const std::string& path,
                                                 std::string_view fileName) {
     const Message unreadable{"Soubor " + Quoted(fileName) + " nelze přečíst"};
     const Message tooLarge{"Soubor " + Quoted(fileName) + " je větší než 1 MB"};
-    const PathFacts facts = LookUp(path);
+    const std::filesystem::path utf8Path = Utf8Path(path);
+    const PathFacts facts = LookUp(utf8Path);
     if (facts.kind == PathKind::Unknown) return unreadable;
     if (facts.kind == PathKind::Other) return Message{Quoted(fileName) + " není obyčejný soubor"};
     if (facts.size > MaxFileSize) return tooLarge;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(utf8Path, std::ios::binary);
     if (!file) return unreadable;
     // The file may have grown since, or be one whose size the system does not know.
     std::string content(MaxFileSize + 1, '\0');

@@ -37,6 +37,11 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
 // Own-values files are short lists; a longer file is no such list.
 inline constexpr std::size_t MaxFileSize = 1 << 20;
 
+// Paths are UTF-8 text (as Qt and the command line give them) on every system.
+
+// The last part of `path`: the file's name as messages and the summary show it.
+std::string FileNameOf(const std::string& path);
+
 // The whole content of the regular file at `path`, or a message naming `fileName` when it
 // cannot be read or is longer than MaxFileSize bytes. Whatever is not a regular file (a folder,
 // a named pipe, a device) and a regular file longer than that are refused before the file is

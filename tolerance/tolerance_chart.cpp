@@ -25,10 +25,18 @@ std::vector<ChartPoint> Outline(const Histogram& histogram) {
     return outline;
 }
 
+// The double nearest to 10 to the power `exponent`, a whole number. Some C libraries' pow
+// (MinGW-w64's) misses it for negative exponents; one division by a power that a double holds
+// exactly (up to 10^22) does not.
+double PowerOfTen(double exponent) {
+    if (exponent < 0 && exponent >= -22) return 1 / std::pow(10.0, -exponent);
+    return std::pow(10.0, exponent);
+}
+
 // The round step of at least a quarter of `width`: 1, 2 or 5 times a power of ten.
 double RoundStep(double width) {
     const double least = width / 4;
-    const double power = std::pow(10, std::floor(std::log10(least)));
+    const double power = PowerOfTen(std::floor(std::log10(least)));
     for (const double factor : {1.0, 2.0, 5.0}) {
         if (least <= factor * power) return factor * power;
     }

@@ -62,10 +62,12 @@ auto CheckedArithmetic(Compute&& compute) {
 
 // Runs `report`, a progress report that may paint the window in the middle of a computation,
 // so that the flags its own arithmetic raises are not taken for faults of the computation.
+// The flags from before are raised again rather than put back with fesetexceptflag, which in
+// MinGW-w64 also unmasks the exceptions, so that the next fault would end the program.
 template <typename Report>
 void ReportOutsideFaultWatch(Report&& report) {
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
     report();
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(raised);
 }

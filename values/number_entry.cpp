@@ -1,22 +1,14 @@
 #include "number_entry.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <system_error>
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A "C" locale for strtod_l, so that the conversion never depends on the process locale.
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
-}
 
 // Copies the text into `canonical` with a full stop as the decimal mark, after checking the
 // grammar; false when the text does not follow it.
@@ -32,7 +24,8 @@ bool Canonicalize(std::string_view text, char separator, std::string& canonical)
     };
 
     skipSpaces();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) canonical += text[i++];
+    // std::from_chars reads a minus sign but no plus sign.
+    if (i < text.size() && (text[i] == '+' || text[i] == '-') && text[i++] == '-') canonical += '-';
     const std::size_t integerDigits = copyDigits();
     bool hasSeparator = false;
     if (i < text.size() && text[i] == separator) {
@@ -55,17 +48,27 @@ bool Canonicalize(std::string_view text, char separator, std::string& canonical)
     return i == text.size();
 }
 
-}  // namespace
-
-char SystemDecimalSeparator() {
-    const locale_t environment = newlocale(LC_NUMERIC_MASK, "", locale_t{});
-    if (environment == locale_t{}) return '.';
-    const char* radix = nl_langinfo_l(RADIXCHAR, environment);
-    const char separator =
-        (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : '.';
-    freelocale(environment);
-    return separator;
+// The decimal exponent of the first significant digit of a canonical number beyond the double
+// range, capped far outside that range: above zero it is too large, otherwise too small.
+long MagnitudeBeyondRange(std::string_view canonical) {
+    constexpr long Cap = 100000;
+    const std::size_t e = std::min(canonical.find('e'), canonical.size());
+    long exponent = 0;
+    bool negative = false;
+    for (const char c : canonical.substr(std::min(e + 1, canonical.size()))) {
+        if (c == '-') negative = true;
+        if (IsDigit(c)) exponent = std::min(Cap, exponent * 10 + (c - '0'));
+    }
+    if (negative) exponent = -exponent;
+    const std::string_view mantissa = canonical.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    const long digitsBeforePoint =
+        first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
+    return digitsBeforePoint + exponent;
 }
+
+}  // namespace
 
 std::string NormalizeDecimalSeparator(std::string_view text, char separator) {
     std::string result(text);
@@ -78,9 +81,29 @@ std::string NormalizeDecimalSeparator(std::string_view text, char separator) {
 std::optional<double> ParseNumber(std::string_view text, char separator) {
     std::string canonical;
     if (!Canonicalize(text, separator, canonical)) return std::nullopt;
-    const double value = strtod_l(canonical.c_str(), nullptr, CLocale());
-    if (!std::isfinite(value)) return std::nullopt;  // overflow is a fault, underflow is zero
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // overflow is a fault, underflow is zero
+        if (MagnitudeBeyondRange(canonical) > 0) return std::nullopt;
+        return canonical.front() == '-' ? -0.0 : 0.0;
+    }
+    if (error != std::errc{} || end != canonical.data() + canonical.size()) return std::nullopt;
     return value;
+}
+
+double ConvertNumber(std::string_view text, char separator) {
+    if (const auto value = ParseNumber(text, separator)) return *value;
+    throw NotANumber();
+}
+
+std::optional<double> ReadScaled(std::string_view text, double factor, char separator) {
+    const auto number = ParseNumber(text, separator);
+    if (!number) return std::nullopt;
+    const double scaled = *number * factor;
+    if (!std::isfinite(scaled)) return std::nullopt;
+    return scaled;
 }
 
 constexpr std::int64_t MaxShiftedExponent = 1000000000;
@@ -101,17 +124,4 @@ std::string ScaledByPowerOfTen(std::string_view text, int exponent, char separat
             return std::string(text);
     }
     return std::string(number.substr(0, mark)) + 'e' + std::to_string(written + exponent);
-}
-
-double ConvertNumber(std::string_view text, char separator) {
-    if (const auto value = ParseNumber(text, separator)) return *value;
-    throw NotANumber();
-}
-
-std::optional<double> ReadScaled(std::string_view text, double factor, char separator) {
-    const auto number = ParseNumber(text, separator);
-    if (!number) return std::nullopt;
-    const double scaled = *number * factor;
-    if (!std::isfinite(scaled)) return std::nullopt;
-    return scaled;
 }

@@ -8,8 +8,9 @@
 // Reading numbers that the user types. The decimal separator is always a parameter, so that
 // the same text reads the same way in tests and on any system; only the window asks the system.
 
-// The decimal separator of the user's regional settings (the numeric locale of the environment),
-// read anew at every call; a full stop where the locale has none that fits in one character.
+// The decimal separator of the user's regional settings (on POSIX systems the numeric locale of
+// the environment), read anew at every call; a full stop where the locale has none that fits in
+// one character.
 char SystemDecimalSeparator();
 
 // The text with every "." and every "," replaced by `separator`; nothing else changes.

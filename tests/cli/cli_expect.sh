@@ -3,11 +3,14 @@
 # `expect_stderr TEXT` then compares the standard error of that run; `expect_usage MESSAGE --
 # ARGS...` expects a usage error: status 2, nothing on standard output and MESSAGE as the first
 # line of standard error; `same STATUS ARGS... == ARGS...` runs two command lines that must
-# answer the same (status, standard output and standard error) and end with STATUS. Ends with
-# `finish`.
+# answer the same (status, standard output and standard error) and end with STATUS;
+# `posix_system` is true where ohmira-cli runs on a POSIX system (not a Windows build under
+# Wine). Ends with `finish`.
 set -u
 cli=$1
 failures=0
+
+posix_system() { [[ ${OHMIRA_CLI_SYSTEM:-posix} == posix ]]; }
 
 expect() {
     local status=$1 expected=$2

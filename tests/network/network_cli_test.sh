@@ -80,14 +80,16 @@ expect_stderr "Soubor „missing.txt“ nelze přečíst"
 
 # What is no regular file is refused before it is opened: a named pipe never waits for a
 # writer. Should it wait, a writer after ten seconds ends the wait and the test fails.
-mkfifo "$files/pipe"
-(sleep 10 && : >"$files/pipe") >/dev/null 2>&1 &
-writer=$!
-expect 1 "" -- network 1k --values "$files/pipe"
-expect_stderr "„pipe“ není obyčejný soubor"
-kill "$writer" 2>/dev/null
-expect 1 "" -- network 1k --values /dev/zero
-expect_stderr "„zero“ není obyčejný soubor"
+if posix_system; then
+    mkfifo "$files/pipe"
+    (sleep 10 && : >"$files/pipe") >/dev/null 2>&1 &
+    writer=$!
+    expect 1 "" -- network 1k --values "$files/pipe"
+    expect_stderr "„pipe“ není obyčejný soubor"
+    kill "$writer" 2>/dev/null
+    expect 1 "" -- network 1k --values /dev/zero
+    expect_stderr "„zero“ není obyčejný soubor"
+fi
 mkdir "$files/složka"
 expect 1 "" -- network 1k --values "$files/složka"
 expect_stderr "„složka“ není obyčejný soubor"

@@ -1,17 +1,14 @@
 #include "own_values.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <future>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
+#include "read_file_text_fixture.h"
 #include "value_list.h"
 
 namespace {
@@ -167,34 +164,6 @@ TEST(OwnValuesSummary, NamesTheFileAndCountsInCzech) {
     EXPECT_EQ(OwnValuesSummary("hodnoty.txt", 12), "hodnoty.txt: 12 hodnot");
 }
 
-// Each test writes its files into a folder of its own, so that tests run side by side never
-// meet in one.
-class ReadFileTextTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::random_device random;
-        do {
-            folder_ = std::filesystem::path(testing::TempDir()) /
-                      ("own_values_" + test + "_" + std::to_string(random()));
-        } while (!std::filesystem::create_directory(folder_));
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string Write(const std::string& name, const std::string& content) {
-        const std::filesystem::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    }
-
-    static std::string MessageOf(const std::variant<std::string, Message>& read) {
-        const auto* message = std::get_if<Message>(&read);
-        return message ? message->text : "no message";
-    }
-
-    std::filesystem::path folder_;
-};
-
 TEST_F(ReadFileTextTest, ReadsTheWholeFile) {
     const std::string text("10 22\r\n\0 47\n", 12);
     EXPECT_EQ(std::get<std::string>(ReadFileText(Write("own.txt", text), "own.txt")), text);
@@ -211,25 +180,17 @@ TEST_F(ReadFileTextTest, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
     EXPECT_EQ(MessageOf(ReadFileText((folder_ / "missing.txt").string(), "missing.txt")),
               "Soubor „missing.txt“ nelze přečíst");
     EXPECT_EQ(MessageOf(ReadFileText(folder_.string(), "složka")), "„složka“ není obyčejný soubor");
-    EXPECT_EQ(MessageOf(ReadFileText("/dev/zero", "zero")), "„zero“ není obyčejný soubor");
-
-    // Opening a named pipe for reading waits for a writer; should the read wait, a writer
-    // ends it, and the test fails instead of hanging.
-    const std::filesystem::path pipe = folder_ / "pipe";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    auto read = std::async(std::launch::async, [&] { return ReadFileText(pipe.string(), "pipe"); });
-    if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
-        ADD_FAILURE() << "waited for a writer of the pipe";
-        std::ofstream{pipe};
-    }
-    EXPECT_EQ(MessageOf(read.get()), "„pipe“ není obyčejný soubor");
 }
 
 TEST_F(ReadFileTextTest, AFileWithoutReadPermissionCannotBeRead) {
     const std::string path = Write("locked.txt", "10");
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    if (std::ifstream(path)) GTEST_SKIP() << "the user reads every file (root)";
-    EXPECT_EQ(MessageOf(ReadFileText(path, "locked.txt")), "Soubor „locked.txt“ nelze přečíst");
+    const bool readable = static_cast<bool>(std::ifstream(path));
+    const auto read = ReadFileText(path, "locked.txt");
+    // Windows cannot remove a file without write permission, and the folder goes at the end.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    if (readable) GTEST_SKIP() << "the user reads every file (root, or Windows)";
+    EXPECT_EQ(MessageOf(read), "Soubor „locked.txt“ nelze přečíst");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <ostream>
 #include <random>
@@ -158,7 +159,7 @@ TEST(MonteCarlo, UniformSamplesStayInTheWorstCaseBand) {
 // standard deviation `sigma`.
 double QuantileError(double fraction, double count, double sigma) {
     const double z = 3;  // 0.135 % lies three standard deviations out
-    const double density = std::exp(-z * z / 2) / std::sqrt(2 * M_PI);
+    const double density = std::exp(-z * z / 2) / std::sqrt(2 * std::numbers::pi);
     return std::sqrt(fraction * (1 - fraction) / count) / density * sigma;
 }
 

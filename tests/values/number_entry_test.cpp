@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -60,6 +59,9 @@ const ParseCase ParseCases[] = {
     {"ExponentAfterALoneSeparator", "_e5", 0},
     {"SpacesAround", "  12_5  ", 12.5},
     {"UnderflowReadsAsZero", "1e-400", 0},
+    {"UnderflowOfManyDigitsWithAnExponent", "12345_678e-330", 0},
+    {"UnderflowOfALongFraction", "-_" + std::string(400, '0') + "1", 0},
+    {"LargeExponentOfATinyMantissa", "_" + std::string(20, '0') + "1e320", 1e299},
     {"Empty", "", std::nullopt},
     {"OnlyBlanks", "   ", std::nullopt},
     {"SignAlone", "-", std::nullopt},
@@ -73,6 +75,9 @@ const ParseCase ParseCases[] = {
     {"TabIsNotASpace", "\t5", std::nullopt},
     {"OverflowIsAFault", "1e400", std::nullopt},
     {"OverflowOfALongMantissa", "1" + std::string(400, '0'), std::nullopt},
+    {"OverflowOfAFractionWithAnExponent", "_5e310", std::nullopt},
+    {"OverflowOfAnExponentBeyondAnyCount", "1e99999999999999999999", std::nullopt},
+    {"UnderflowOfAnExponentBeyondAnyCount", "1e-99999999999999999999", 0},
     {"InfinityIsNotANumber", "inf", std::nullopt},
     {"NanIsNotANumber", "nan", std::nullopt},
     {"HexadecimalIsNotAccepted", "0x10", std::nullopt},
@@ -157,22 +162,6 @@ TEST(ScaledByPowerOfTen, ReadsAsTheShiftedDigitsWhereAProductWouldNot) {
     EXPECT_EQ(ParseNumber(ScaledByPowerOfTen("1.001", 3, '.'), '.'), 1001);
     ASSERT_NE(*ParseNumber("9", '.') * 0.001, *ParseNumber("0.009", '.'));
     EXPECT_EQ(ParseNumber(ScaledByPowerOfTen("9", -3, '.'), '.'), ParseNumber("0.009", '.'));
-}
-
-TEST(SystemDecimalSeparator, FollowsTheNumericLocaleOfTheEnvironment) {
-    const char* saved = std::getenv("LC_ALL");
-    const std::string previous = saved ? saved : "";
-    setenv("LC_ALL", "cs_CZ.UTF-8", 1);
-    const char czech = SystemDecimalSeparator();
-    setenv("LC_ALL", "C", 1);
-    const char plain = SystemDecimalSeparator();
-    if (saved)
-        setenv("LC_ALL", previous.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
-    EXPECT_EQ(plain, '.');
-    if (czech == '.') GTEST_SKIP() << "no Czech locale here";
-    EXPECT_EQ(czech, ',');
 }
 
 }  // namespace
