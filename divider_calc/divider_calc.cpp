@@ -50,9 +50,3 @@ DividerCalcResult UoutToUinByIin(double uout, double r1, double r2, double iin) 
     const double iout = iin - uout / r2;
     return Checked(guard, {uin, iout, true});
 }
-
-double UnitMultiplier(double base, int index) {
-    double factor = base;
-    for (int step = 0; step < index; ++step) factor *= 1000;
-    return factor;
-}

@@ -27,11 +27,3 @@ DividerCalcResult UoutToUinByIout(double uout, double r1, double r2, double iout
 
 // Uin and Iout from Uout, R1, R2 and the input current Iin; a zero Iin as in UinToUoutByIin.
 DividerCalcResult UoutToUinByIin(double uout, double r1, double r2, double iin);
-
-// The factor of a unit list's item `index`: `base` multiplied by 1000 once per step of the
-// index (base x 1000^index, by repeated multiplication); -1 (nothing selected) gives `base`.
-double UnitMultiplier(double base, int index);
-
-// Bases of the unit lists: "R", "k", "M" start at one ohm, "n", "u", "m", "A" at a nanoampere.
-inline constexpr double ResistanceUnitBase = 1.0;
-inline constexpr double CurrentUnitBase = 1e-9;

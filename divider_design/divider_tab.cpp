@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <utility>
 
-#include "divider_calc.h"
 #include "divider_grid.h"
 #include "fixed_format.h"
 #include "floating_point.h"
 #include "notation.h"
 #include "number_entry.h"
 #include "series.h"
+#include "unit_names.h"
 
 namespace {
 

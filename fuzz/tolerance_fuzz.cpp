@@ -13,12 +13,12 @@
 #include <variant>
 #include <vector>
 
-#include "divider_calc.h"
 #include "fuzz_check.h"
 #include "number_entry.h"
 #include "shown_text.h"
 #include "tolerance_chart.h"
 #include "tolerance_update.h"
+#include "unit_names.h"
 
 namespace {
 

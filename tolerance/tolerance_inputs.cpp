@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "divider_calc.h"
 #include "divider_calc_update.h"
 #include "fixed_format.h"
 #include "number_entry.h"
+#include "unit_names.h"
 
 namespace {
 

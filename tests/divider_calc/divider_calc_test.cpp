@@ -4,6 +4,7 @@
 
 #include "case_name.h"
 #include "floating_point.h"
+#include "unit_names.h"
 
 namespace {
 
