@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "floating_point.h"
+#include "translation.h"
 
 namespace {
 
@@ -456,7 +457,7 @@ void FindNetworks(const NetworkQuery& asked, NetworkWorkspace& workspace, Progre
     };
     if (reports) {
         ReportOutsideFaultWatch(
-            [&] { progress.StartStage(ProgressSteps(query.maxParts), "Hledání..."); });
+            [&] { progress.StartStage(ProgressSteps(query.maxParts), QT_TRANSLATE_NOOP("Ohmira", "Hledání...")); });
     }
     const FloatingPointFaultGuard guard;
     guard.Watch(query.wanted);

@@ -7,6 +7,7 @@
 
 #include "resistance_entry.h"
 #include "value_list.h"
+#include "translation.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ std::string Printable(std::string_view text) {
 std::string Quoted(std::string_view text) { return "„" + Printable(text) + "“"; }
 
 Message LineMessage(std::size_t number, std::string_view fault, std::string_view line) {
-    return {"Řádek " + std::to_string(number) + " souboru " + std::string(fault) + ": " +
-            Quoted(line)};
+    return {Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Řádek %1 souboru %2: %3")),
+                   {std::to_string(number), Translated(fault), Quoted(line)})};
 }
 
 // Reads the values of one line into `values`; a message for the first that fails.
@@ -77,11 +78,11 @@ std::optional<Message> ReadLine(std::string_view line, std::size_t number, char 
     const std::string_view delimiters = separator == ',' ? " \t;" : " \t;,";
     for (const std::string_view piece : Pieces(content, delimiters)) {
         const auto ohms = ReadResistance(piece, separator, 1.0);
-        if (!ohms) return LineMessage(number, "nelze přečíst", line);
+        if (!ohms) return LineMessage(number, QT_TRANSLATE_NOOP("Ohmira", "nelze přečíst"), line);
         if (*ohms <= 0)
-            return LineMessage(number, "obsahuje hodnotu, která není větší než 0", line);
+            return LineMessage(number, QT_TRANSLATE_NOOP("Ohmira", "obsahuje hodnotu, která není větší než 0"), line);
         if (*ohms < LowestOwnValue || *ohms > HighestOwnValue) {
-            return LineMessage(number, "obsahuje hodnotu mimo rozsah 0R01 až 100M", line);
+            return LineMessage(number, QT_TRANSLATE_NOOP("Ohmira", "obsahuje hodnotu mimo rozsah 0R01 až 100M"), line);
         }
         values.push_back(*ohms);
     }
@@ -90,9 +91,9 @@ std::optional<Message> ReadLine(std::string_view line, std::size_t number, char 
 
 // "hodnota", "hodnoty" or "hodnot" after a count.
 std::string_view ValuesWord(std::size_t count) {
-    if (count == 1) return "hodnota";
-    if (count >= 2 && count <= 4) return "hodnoty";
-    return "hodnot";
+    if (count == 1) return QT_TRANSLATE_NOOP("Ohmira", "hodnota");
+    if (count >= 2 && count <= 4) return QT_TRANSLATE_NOOP("Ohmira", "hodnoty");
+    return QT_TRANSLATE_NOOP("Ohmira", "hodnot");
 }
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
@@ -136,8 +137,7 @@ PathFacts LookUp(const std::string& path) {
 
 std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separator) {
     if (const auto encoding = WideEncoding(text)) {
-        return Message{"Soubor je v kódování " + std::string(*encoding) +
-                       ", uložte ho v kódování UTF-8"};
+        return Message{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor je v kódování %1, uložte ho v kódování UTF-8")), {*encoding})};
     }
     if (text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
     std::vector<double> values;
@@ -152,19 +152,18 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
     if (values.empty()) return Message{std::string(NoOwnValueMessage)};
     OwnValues own{DistinctValues(values), values.size()};
     if (own.values.size() > MaxValueCount) {
-        return Message{"Soubor obsahuje více než " + std::to_string(MaxValueCount) +
-                       " různých hodnot"};
+        return Message{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor obsahuje více než %1 různých hodnot")), {std::to_string(MaxValueCount)})};
     }
     return own;
 }
 
 std::variant<std::string, Message> ReadFileText(const std::string& path,
                                                 std::string_view fileName) {
-    const Message unreadable{"Soubor " + Quoted(fileName) + " nelze přečíst"};
-    const Message tooLarge{"Soubor " + Quoted(fileName) + " je větší než 1 MB"};
+    const Message unreadable{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 nelze přečíst")), {Quoted(fileName)})};
+    const Message tooLarge{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MB")), {Quoted(fileName)})};
     const PathFacts facts = LookUp(path);
     if (facts.kind == PathKind::Unknown) return unreadable;
-    if (facts.kind == PathKind::Other) return Message{Quoted(fileName) + " není obyčejný soubor"};
+    if (facts.kind == PathKind::Other) return Message{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není obyčejný soubor")), {Quoted(fileName)})};
     if (facts.size > MaxFileSize) return tooLarge;
     std::ifstream file(path, std::ios::binary);
     if (!file) return unreadable;
@@ -185,5 +184,5 @@ std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::str
 }
 
 std::string OwnValuesSummary(std::string_view fileName, std::size_t read) {
-    return Printable(fileName) + ": " + std::to_string(read) + " " + std::string(ValuesWord(read));
+    return Printable(fileName) + ": " + std::to_string(read) + " " + Translated(ValuesWord(read));
 }

@@ -1,4 +1,5 @@
 #include "floating_point.h"
+#include "translation.h"
 
 #include <cfenv>
 
@@ -15,7 +16,7 @@ void FloatingPointFaultGuard::ThrowOnFault() const {
     const int raised = std::fetestexcept(Faults);
     if (raised == 0) return;
     std::feclearexcept(Faults);
-    if (raised & FE_DIVBYZERO) throw ArithmeticError("Dělení nulou");
-    if (raised & FE_OVERFLOW) throw ArithmeticError("Přetečení rozsahu čísel");
-    throw ArithmeticError("Neplatná početní operace");
+    if (raised & FE_DIVBYZERO) throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Dělení nulou"));
+    if (raised & FE_OVERFLOW) throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Přetečení rozsahu čísel"));
+    throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Neplatná početní operace"));
 }
