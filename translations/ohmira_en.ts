@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Řada</source>
-        <translation>Series</translation>
+        <translation>Ser.</translation>
     </message>
     <message>
         <source>Známý odpor</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>UOUT od:</source>
-        <translation>UOUT from:</translation>
+        <translation>Window:</translation>
     </message>
     <message>
         <source>do:</source>
