@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Známý odpor</source>
-        <translation>Known resistor</translation>
+        <translation>Known R</translation>
     </message>
     <message>
         <source>Sériová kombinace</source>
