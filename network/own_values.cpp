@@ -63,7 +63,9 @@ std::string Printable(std::string_view text) {
     return shown;
 }
 
-std::string Quoted(std::string_view text) { return "„" + Printable(text) + "“"; }
+std::string Quoted(std::string_view text) {
+    return Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "„%1“")), {Printable(text)});
+}
 
 Message LineMessage(std::size_t number, std::string_view fault, std::string_view line) {
     return {Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Řádek %1 souboru %2: %3")),

@@ -236,6 +236,10 @@
         <translation>Line %1 of the file %2: %3</translation>
     </message>
     <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
         <source>nelze přečíst</source>
         <translation>cannot be read</translation>
     </message>
@@ -293,7 +297,7 @@
     </message>
     <message>
         <source>Okno UOUT: hodnota „od“ nesmí být větší než hodnota „do“.</source>
-        <translation>UOUT window: “from” must not be greater than “to”.</translation>
+        <translation>UOUT window: the lower bound must not be greater than the upper one.</translation>
     </message>
     <message>
         <source>normální</source>
