@@ -69,6 +69,8 @@ constexpr char TenSpaces[] = "          ";
 constexpr char DecadeItems[] =
     "0R1 - 1R|1R - 10R|10R - 100R|100R - 1k|1k - 10k|10k - 100k|100k - 1M|1M - 10M|";
 
+// The tables keep a control to a line.
+// clang-format off
 const ControlRow CombinationControls[] = {
     {NAMED(Label2), {8, 4, 63, 18}, QT_TRANSLATE_NOOP("Ohmira", "Hodnota:"), Arial16, NoTabStop},
     {NAMED(EHodnota), {80, 4, 89, 22}, "", Arial11, 0},
@@ -117,6 +119,8 @@ const ControlRow DividerDesignControls[] = {
     {NAMED(EDelicProud), {364, 52, 89, 22}, "", Arial11, 11},
     {NAMED(CBDelicProudNasobitel), {460, 52, 45, 22}, CurrentUnits, Arial11, 12},
 };
+
+// clang-format on
 
 // The calculator groups sit on this tab before these; their tab order follows the groups'.
 const ControlRow DividerCalculatorTabControls[] = {

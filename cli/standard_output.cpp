@@ -51,6 +51,8 @@ int StandardOutput::Finished(int status) {
     const int error = buffer_.Error();
     if (error == 0) return status;
     if (error != EPIPE)
-        std::cerr << Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Výstup nelze zapsat: %1")), {std::strerror(error)}) << '\n';
+        std::cerr << Translated(QT_TRANSLATE_NOOP("Ohmira", "Výstup nelze zapsat: %1"),
+                                {std::strerror(error)})
+                  << '\n';
     return static_cast<int>(ExitStatus::ErrorMessage);
 }

@@ -21,7 +21,8 @@ Outcome<CombinationGrids> RunCombinationSearch(const CombinationFields& fields,
         steps.StartStage(DecadeSearchProgressMax, QT_TRANSLATE_NOOP("Ohmira", "Hledání..."));
         FindCombinations(inputs, lists, steps);
         SortStage(lists.SeriesResults, QT_TRANSLATE_NOOP("Ohmira", "Třídění sériové..."), steps);
-        SortStage(lists.ParallelResults, QT_TRANSLATE_NOOP("Ohmira", "Třídění paralelní..."), steps);
+        SortStage(lists.ParallelResults, QT_TRANSLATE_NOOP("Ohmira", "Třídění paralelní..."),
+                  steps);
         KeepReachableList(inputs, lists);
         return Outcome<CombinationGrids>{
             CombinationGrids{CombinationGridText(lists.SeriesResults, inputs.wanted),

@@ -43,7 +43,8 @@ void DesignDivider(const DividerRequest& request, DividerList& results, Progress
         OfferAcceptedPairs(request, results, progress);
         guard.Check(results);
     }
-    progress.StartStage(static_cast<int>(results.Count()), QT_TRANSLATE_NOOP("Ohmira", "Třídění ..."));
+    progress.StartStage(static_cast<int>(results.Count()),
+                        QT_TRANSLATE_NOOP("Ohmira", "Třídění ..."));
     results.Sort([&progress] { progress.Advance(); });
 }
 

@@ -138,7 +138,8 @@ Outcome<TextGrid> RunDividerDesign(const DividerFieldTexts& typed, const Divider
 }
 
 std::string DividerFaultMessage(const ArithmeticError& fault) {
-    return Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Pro zadané hodnoty nelze dělič spočítat. %1.")), {Translated(fault.what())});
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "Pro zadané hodnoty nelze dělič spočítat. %1."),
+                      {Translated(fault.what())});
 }
 
 std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactResistance) {
@@ -147,11 +148,11 @@ std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactR
         case ExactFinding::Positive:
             return name + " = " + FormatResistance(exactResistance) + " Ohm";
         case ExactFinding::NotPositive:
-            return Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není kladný")), {name});
+            return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není kladný"), {name});
         case ExactFinding::NotFound:
             break;
     }
-    return Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 nenalezen")), {name});
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 nenalezen"), {name});
 }
 
 ComposeValues ComposeValuesFor(double ohms) {
@@ -165,11 +166,13 @@ std::variant<ComposeValues, Message> ComposeExactResistance(const DividerTabStat
         case ExactFinding::Positive:
             return ComposeValuesFor(state.ExactResistance);
         case ExactFinding::NotPositive:
-            return Message{QT_TRANSLATE_NOOP("Ohmira", "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze.")};
+            return Message{QT_TRANSLATE_NOOP(
+                "Ohmira", "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze.")};
         case ExactFinding::NotFound:
             break;
     }
-    return Message{QT_TRANSLATE_NOOP("Ohmira", "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace.")};
+    return Message{QT_TRANSLATE_NOOP(
+        "Ohmira", "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace.")};
 }
 
 DividerEntryControls EntryControlsFor(DividerMode mode) {

@@ -41,7 +41,8 @@ struct DividerChoices {
 // The mode of an item index of "Zadané:". Throws std::out_of_range outside 0..4.
 DividerMode DividerModeOf(int itemIndex);
 
-inline constexpr std::string_view DividerNotANumberMessage = QT_TRANSLATE_NOOP("Ohmira", "Zadané řetězece nejsou čísla");
+inline constexpr std::string_view DividerNotANumberMessage =
+    QT_TRANSLATE_NOOP("Ohmira", "Zadané řetězece nejsou čísla");
 inline constexpr std::string_view DividerCurrentLimitMessage =
     QT_TRANSLATE_NOOP("Ohmira", "Proud děličem musí být větší než nula.");
 

@@ -13,7 +13,9 @@
 // from one up, each count ordered by its error.
 
 inline constexpr std::array<std::string_view, 5> NetworkGridHeaders{
-    QT_TRANSLATE_NOOP("Ohmira", "Zapojení"), QT_TRANSLATE_NOOP("Ohmira", "Výsledek [Ohm]"), QT_TRANSLATE_NOOP("Ohmira", "Chyba [%]"), QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]"), QT_TRANSLATE_NOOP("Ohmira", "Součástek")};
+    QT_TRANSLATE_NOOP("Ohmira", "Zapojení"), QT_TRANSLATE_NOOP("Ohmira", "Výsledek [Ohm]"),
+    QT_TRANSLATE_NOOP("Ohmira", "Chyba [%]"), QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]"),
+    QT_TRANSLATE_NOOP("Ohmira", "Součástek")};
 
 // The significant digits of a network's value; what lies closer shows in its error.
 inline constexpr int NetworkValueDigits = 6;

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "resistance_entry.h"
-#include "value_list.h"
 #include "translation.h"
+#include "value_list.h"
 
 namespace {
 
@@ -64,12 +64,12 @@ std::string Printable(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "„%1“")), {Printable(text)});
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "„%1“"), {Printable(text)});
 }
 
 Message LineMessage(std::size_t number, std::string_view fault, std::string_view line) {
-    return {Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Řádek %1 souboru %2: %3")),
-                   {std::to_string(number), Translated(fault), Quoted(line)})};
+    return {Translated(QT_TRANSLATE_NOOP("Ohmira", "Řádek %1 souboru %2: %3"),
+                       {std::to_string(number), Translated(fault), Quoted(line)})};
 }
 
 // Reads the values of one line into `values`; a message for the first that fails.
@@ -82,9 +82,13 @@ std::optional<Message> ReadLine(std::string_view line, std::size_t number, char 
         const auto ohms = ReadResistance(piece, separator, 1.0);
         if (!ohms) return LineMessage(number, QT_TRANSLATE_NOOP("Ohmira", "nelze přečíst"), line);
         if (*ohms <= 0)
-            return LineMessage(number, QT_TRANSLATE_NOOP("Ohmira", "obsahuje hodnotu, která není větší než 0"), line);
+            return LineMessage(
+                number, QT_TRANSLATE_NOOP("Ohmira", "obsahuje hodnotu, která není větší než 0"),
+                line);
         if (*ohms < LowestOwnValue || *ohms > HighestOwnValue) {
-            return LineMessage(number, QT_TRANSLATE_NOOP("Ohmira", "obsahuje hodnotu mimo rozsah 0R01 až 100M"), line);
+            return LineMessage(
+                number, QT_TRANSLATE_NOOP("Ohmira", "obsahuje hodnotu mimo rozsah 0R01 až 100M"),
+                line);
         }
         values.push_back(*ohms);
     }
@@ -139,7 +143,9 @@ PathFacts LookUp(const std::string& path) {
 
 std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separator) {
     if (const auto encoding = WideEncoding(text)) {
-        return Message{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor je v kódování %1, uložte ho v kódování UTF-8")), {*encoding})};
+        return Message{Translated(
+            QT_TRANSLATE_NOOP("Ohmira", "Soubor je v kódování %1, uložte ho v kódování UTF-8"),
+            {*encoding})};
     }
     if (text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
     std::vector<double> values;
@@ -154,18 +160,24 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
     if (values.empty()) return Message{std::string(NoOwnValueMessage)};
     OwnValues own{DistinctValues(values), values.size()};
     if (own.values.size() > MaxValueCount) {
-        return Message{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor obsahuje více než %1 různých hodnot")), {std::to_string(MaxValueCount)})};
+        return Message{
+            Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor obsahuje více než %1 různých hodnot"),
+                       {std::to_string(MaxValueCount)})};
     }
     return own;
 }
 
 std::variant<std::string, Message> ReadFileText(const std::string& path,
                                                 std::string_view fileName) {
-    const Message unreadable{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 nelze přečíst")), {Quoted(fileName)})};
-    const Message tooLarge{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MB")), {Quoted(fileName)})};
+    const Message unreadable{
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 nelze přečíst"), {Quoted(fileName)})};
+    const Message tooLarge{
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MB"), {Quoted(fileName)})};
     const PathFacts facts = LookUp(path);
     if (facts.kind == PathKind::Unknown) return unreadable;
-    if (facts.kind == PathKind::Other) return Message{Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není obyčejný soubor")), {Quoted(fileName)})};
+    if (facts.kind == PathKind::Other)
+        return Message{
+            Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není obyčejný soubor"), {Quoted(fileName)})};
     if (facts.size > MaxFileSize) return tooLarge;
     std::ifstream file(path, std::ios::binary);
     if (!file) return unreadable;

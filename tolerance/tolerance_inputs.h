@@ -38,7 +38,8 @@ struct ToleranceChoices {
     int distribution = 0;  // DistributionNames
 };
 
-inline constexpr std::array<std::string_view, 2> DistributionNames{QT_TRANSLATE_NOOP("Ohmira", "normální"), QT_TRANSLATE_NOOP("Ohmira", "rovnoměrné")};
+inline constexpr std::array<std::string_view, 2> DistributionNames{
+    QT_TRANSLATE_NOOP("Ohmira", "normální"), QT_TRANSLATE_NOOP("Ohmira", "rovnoměrné")};
 
 // What the tab starts with, and what ohmira-cli tolerance takes for what it is not given:
 // 1 % resistors in kiloohms, no load (0 microamperes), no other tolerance, normal draws. Only

@@ -118,7 +118,8 @@ ToleranceTab::ToleranceTab(TForm1& window) : window_(window) {
     CreateControls();
     SetStartTexts();
     BindEvents();
-    window_.AddDesignAction(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"), [this](const ShownDesign& design) { TakeOver(design); });
+    window_.AddDesignAction(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
+                            [this](const ShownDesign& design) { TakeOver(design); });
     RunHandler([this] { Recalculate(); });
 }
 

@@ -42,7 +42,7 @@ const std::string UndefinedVolts = UndefinedDividerCalcLabels.voltage;
 const std::string UndefinedPercent = "Undefined %";
 
 std::string WindowShareText(std::string_view share) {
-    return Filled(Translated(QT_TRANSLATE_NOOP("Ohmira", "V toleranci: %1")), {share});
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "V toleranci: %1"), {share});
 }
 
 bool WindowTyped(const ToleranceTexts& texts) {

@@ -47,9 +47,11 @@ ToleranceUpdate UpdateTolerances(const ToleranceTexts& typed, const ToleranceCho
                                  std::vector<double>& samples);
 
 inline constexpr std::array<std::string_view, 5> ToleranceGridHeaders{
-    QT_TRANSLATE_NOOP("Ohmira", "Metoda"), "Min [V]", QT_TRANSLATE_NOOP("Ohmira", "Jmenovitě [V]"), "Max [V]", QT_TRANSLATE_NOOP("Ohmira", "Odchylka [%]")};
+    QT_TRANSLATE_NOOP("Ohmira", "Metoda"), "Min [V]", QT_TRANSLATE_NOOP("Ohmira", "Jmenovitě [V]"),
+    "Max [V]", QT_TRANSLATE_NOOP("Ohmira", "Odchylka [%]")};
 inline constexpr std::array<std::string_view, 3> ToleranceMethods{
-    QT_TRANSLATE_NOOP("Ohmira", "Nejhorší případ"), QT_TRANSLATE_NOOP("Ohmira", "Statisticky (RSS)"), "Monte Carlo"};
+    QT_TRANSLATE_NOOP("Ohmira", "Nejhorší případ"),
+    QT_TRANSLATE_NOOP("Ohmira", "Statisticky (RSS)"), "Monte Carlo"};
 
 // What the tab shows besides the histogram.
 struct ToleranceView {

@@ -17,8 +17,8 @@ void ShowMessage(QWidget* owner, const char* caption, std::string_view text) {
         messageSink(ShownMessage{Translated(caption), Translated(text)});
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ShownText(caption), ShownText(text),
-                    QMessageBox::Ok, owner ? owner->window() : QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, ShownText(caption), ShownText(text), QMessageBox::Ok,
+                    owner ? owner->window() : QApplication::activeWindow());
     box.exec();
 }
 
@@ -36,7 +36,9 @@ void ReportUncaught(const std::exception_ptr& error) {
 
 void SetMessageSink(MessageSink sink) { messageSink = std::move(sink); }
 
-void ShowErrorMessage(QWidget* owner, std::string_view text) { ShowMessage(owner, QT_TRANSLATE_NOOP("Ohmira", "Chyba"), text); }
+void ShowErrorMessage(QWidget* owner, std::string_view text) {
+    ShowMessage(owner, QT_TRANSLATE_NOOP("Ohmira", "Chyba"), text);
+}
 
 void ShowUncaughtError(std::string_view text) { ShowMessage(nullptr, "Ohmira", text); }
 

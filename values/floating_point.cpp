@@ -1,7 +1,8 @@
 #include "floating_point.h"
-#include "translation.h"
 
 #include <cfenv>
+
+#include "translation.h"
 
 namespace {
 constexpr int Faults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
@@ -17,6 +18,7 @@ void FloatingPointFaultGuard::ThrowOnFault() const {
     if (raised == 0) return;
     std::feclearexcept(Faults);
     if (raised & FE_DIVBYZERO) throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Dělení nulou"));
-    if (raised & FE_OVERFLOW) throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Přetečení rozsahu čísel"));
+    if (raised & FE_OVERFLOW)
+        throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Přetečení rozsahu čísel"));
     throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Neplatná početní operace"));
 }

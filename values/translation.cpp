@@ -20,7 +20,8 @@ std::optional<Language> LanguageNamed(std::string_view code) {
     return std::nullopt;
 }
 
-Language DesktopLanguage(std::string_view messagesLocale, std::span<const std::string> uiLanguages) {
+Language DesktopLanguage(std::string_view messagesLocale,
+                         std::span<const std::string> uiLanguages) {
     const std::string_view locale = LanguagePart(messagesLocale);
     if (locale.empty() || locale == "C" || locale == "POSIX") return Language::Czech;
     if (uiLanguages.empty()) return Language::Czech;
@@ -32,6 +33,10 @@ void SetTextLookup(TextLookup lookup) { textLookup = std::move(lookup); }
 
 std::string Translated(std::string_view czech) {
     return textLookup ? textLookup(czech) : std::string(czech);
+}
+
+std::string Translated(std::string_view czech, std::initializer_list<std::string_view> arguments) {
+    return Filled(Translated(czech), arguments);
 }
 
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> arguments) {

@@ -39,6 +39,9 @@ void SetTextLookup(TextLookup lookup);
 
 // `czech` in the program's language: as written until SetTextLookup installs a lookup.
 std::string Translated(std::string_view czech);
+// The text `czech` in the program's language, its %1 .. %9 then replaced by the arguments
+// (Filled): the words of a message stay together, in the order of its language.
+std::string Translated(std::string_view czech, std::initializer_list<std::string_view> arguments);
 
 // `pattern` with %1 .. %9 replaced by the arguments in order; any other "%" stays.
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> arguments);

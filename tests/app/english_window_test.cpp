@@ -158,9 +158,11 @@ QString MisfitOf(const QWidget& widget) {
     }
     if (const auto* box = qobject_cast<const QCheckBox*>(&widget)) {
         const int needed = box->sizeHint().width();
-        return needed > box->width()
-                   ? QString("\"%1\" needs %2 px > %3 px").arg(box->text()).arg(needed).arg(box->width())
-                   : QString();
+        return needed > box->width() ? QString("\"%1\" needs %2 px > %3 px")
+                                           .arg(box->text())
+                                           .arg(needed)
+                                           .arg(box->width())
+                                     : QString();
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&widget))
         return tooWide(button->text(), button->width() - 12);
@@ -242,7 +244,8 @@ const MessageCause MessageCauses[] = {
          Retype(*form.EDelicProud, "0");
          form.BtnDelicVypocti->click();
      }},
-    {"nothing to build from a pair", [](TForm1& form, const QTemporaryDir&) { form.BtnDSestavClick(); }},
+    {"nothing to build from a pair",
+     [](TForm1& form, const QTemporaryDir&) { form.BtnDSestavClick(); }},
     {"network value not a number",
      [](TForm1& form, const QTemporaryDir&) { SearchNetworks(form, "abc", ""); }},
     {"excluded value not a number",
@@ -284,34 +287,19 @@ const MessageCause MessageCauses[] = {
      }},
 };
 
-// A way of making the tolerance tab show its message line.
+// Field texts of the tolerance tab that make it show its message line.
 struct ToleranceCause {
     const char* name;
-    std::function<void(ToleranceTab&)> cause;
+    const char* r1;
+    const char* r1Tolerance;
+    const char* windowLow;
+    const char* windowHigh;
 };
 
 const ToleranceCause ToleranceCauses[] = {
-    {"resistor zero",
-     [](ToleranceTab& tab) {
-         Retype(*tab.EUin, "12");
-         Retype(*tab.ER1, "0");
-         Retype(*tab.ER2, "10");
-     }},
-    {"tolerance of 100 %",
-     [](ToleranceTab& tab) {
-         Retype(*tab.EUin, "12");
-         Retype(*tab.ER1, "10");
-         Retype(*tab.ER2, "10");
-         Retype(*tab.ER1Tolerance, "100");
-     }},
-    {"window upside down",
-     [](ToleranceTab& tab) {
-         Retype(*tab.EUin, "12");
-         Retype(*tab.ER1, "10");
-         Retype(*tab.ER2, "10");
-         Retype(*tab.EWindowLow, "6");
-         Retype(*tab.EWindowHigh, "5");
-     }},
+    {"resistor zero", "0", "1", "", ""},
+    {"tolerance of 100 %", "10", "100", "", ""},
+    {"window upside down", "10", "1", "6", "5"},
 };
 
 }  // namespace
@@ -384,7 +372,12 @@ class EnglishWindowTest : public QObject {
             FormFixture fixture;
             ToleranceTab& tab = ToleranceOf(fixture.form);
             fixture.form.PageControl1->setCurrentWidget(&tab);
-            cause.cause(tab);
+            Retype(*tab.EUin, "12");
+            Retype(*tab.ER1, cause.r1);
+            Retype(*tab.ER2, "10");
+            Retype(*tab.ER1Tolerance, cause.r1Tolerance);
+            Retype(*tab.EWindowLow, cause.windowLow);
+            Retype(*tab.EWindowHigh, cause.windowHigh);
             const QString text = tab.LblMessage->text();
             QVERIFY2(!text.isEmpty(), cause.name);
             QVERIFY2(CzechIn(text).isEmpty(), qPrintable(QString(cause.name) + ": " + text));
@@ -410,7 +403,9 @@ class EnglishWindowTest : public QObject {
 
     void qtsOwnTextsSpeakEnglish() {
         FormFixture fixture;
-        const auto withoutMnemonic = [](QString text) { return text.remove('&').section('\t', 0, 0); };
+        const auto withoutMnemonic = [](QString text) {
+            return text.remove('&').section('\t', 0, 0);
+        };
         const std::unique_ptr<QMenu> menu(fixture.form.EHodnota->createStandardContextMenu());
         QStringList menuTexts;
         for (const QAction* action : menu->actions()) menuTexts << withoutMnemonic(action->text());

@@ -20,7 +20,7 @@ TEST(DesktopLanguage, CzechForCzechSlovakAndTheCLocaleEnglishOtherwise) {
         {"en_US.UTF-8", {"sk-SK", "en"}, Language::Czech},  // the first UI language decides
         {"en_US.UTF-8", {"en-US", "cs"}, Language::English},
         {"de_DE.UTF-8", {"de"}, Language::English},
-        {"cs_CZ.UTF-8", {"en"}, Language::English},  // LANGUAGE=en on a Czech locale
+        {"cs_CZ.UTF-8", {"en"}, Language::English},       // LANGUAGE=en on a Czech locale
         {"csb_PL.UTF-8", {"csb-PL"}, Language::English},  // Kashubian is not Czech
         {"C", {"en"}, Language::Czech},
         {"C.UTF-8", {"en-US"}, Language::Czech},
