@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <iterator>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -68,19 +69,21 @@ constexpr char TenSpaces[] = "          ";
 constexpr char DecadeItems[] =
     "0R1 - 1R|1R - 10R|10R - 100R|100R - 1k|1k - 10k|10k - 100k|100k - 1M|1M - 10M|";
 
+// The tables keep a control to a line.
+// clang-format off
 const ControlRow CombinationControls[] = {
-    {NAMED(Label2), {8, 4, 63, 18}, "Hodnota:", Arial16, NoTabStop},
+    {NAMED(Label2), {8, 4, 63, 18}, QT_TRANSLATE_NOOP("Ohmira", "Hodnota:"), Arial16, NoTabStop},
     {NAMED(EHodnota), {80, 4, 89, 22}, "", Arial11, 0},
     {NAMED(CBNasobitel), {176, 4, 45, 22}, ResistanceUnits, Arial11, 1},
-    {NAMED(BtnNajdiKombinaci), {236, 0, 105, 29}, "Hledej", Arial13Bold, 5},
-    {NAMED(Label1), {408, 4, 38, 18}, "Řada", Arial16, NoTabStop},
+    {NAMED(BtnNajdiKombinaci), {236, 0, 105, 29}, QT_TRANSLATE_NOOP("Ohmira", "Hledej"), Arial13Bold, 5},
+    {NAMED(Label1), {408, 4, 38, 18}, QT_TRANSLATE_NOOP("Ohmira", "Řada"), Arial16, NoTabStop},
     {NAMED(CBRady), {452, 4, 77, 22}, SeriesItems, Arial11, 6},
     {NAMED(LblStatusPopis), {540, 4, 40, 19}, TenSpaces, Arial16Bold, NoTabStop},
-    {NAMED(CBKombinacePevny), {8, 32, 105, 17}, "Známý odpor", Arial13, 2},
+    {NAMED(CBKombinacePevny), {8, 32, 105, 17}, QT_TRANSLATE_NOOP("Ohmira", "Známý odpor"), Arial13, 2},
     {NAMED(EHodnota2), {80, 52, 89, 22}, "", Arial11, 3},
     {NAMED(CBNasobitel2), {176, 52, 45, 22}, ResistanceUnits, Arial11, 4},
-    {NAMED(Label3), {4, 76, 146, 19}, "Sériová kombinace", Arial16Bold, NoTabStop},
-    {NAMED(Label4), {360, 76, 154, 19}, "Paralelní kombinace", Arial16Bold, NoTabStop},
+    {NAMED(Label3), {4, 76, 146, 19}, QT_TRANSLATE_NOOP("Ohmira", "Sériová kombinace"), Arial16Bold, NoTabStop},
+    {NAMED(Label4), {360, 76, 154, 19}, QT_TRANSLATE_NOOP("Ohmira", "Paralelní kombinace"), Arial16Bold, NoTabStop},
     {NAMED(SGSeriove), {4, 100, 353, 281}, "", Arial11, 7},
     {NAMED(SGParalelni), {360, 100, 353, 281}, "", Arial11, 8},
     {NAMED(Label5), {575, 384, 133, 16}, WebHost, LinkFont, NoTabStop},
@@ -90,8 +93,8 @@ const ControlRow DividerDesignControls[] = {
     {NAMED(Label9), {8, 4, 29, 18}, "UIN:", Arial16, NoTabStop},
     {NAMED(EDelicUIN), {80, 4, 113, 22}, "", Arial11, 0},
     {NAMED(Label16), {195, 6, 11, 18}, "V", Arial16, NoTabStop},
-    {NAMED(BtnDelicVypocti), {280, 0, 97, 25}, "Hledej", {"Arial", 11, true}, 6},
-    {NAMED(Label6), {392, 4, 39, 20}, "Řada", SansSerif16, NoTabStop},
+    {NAMED(BtnDelicVypocti), {280, 0, 97, 25}, QT_TRANSLATE_NOOP("Ohmira", "Hledej"), {"Arial", 11, true}, 6},
+    {NAMED(Label6), {392, 4, 39, 20}, QT_TRANSLATE_NOOP("Ohmira", "Řada"), SansSerif16, NoTabStop},
     {NAMED(CBDRady), {436, 4, 77, 22}, SeriesItems, Arial11, 8},
     {NAMED(LblDStatusPopis), {540, 4, 51, 20}, TenSpaces, SansSerif16Bold, NoTabStop},
     {NAMED(Image1), {520, 0, 197, 113}, DividerPictureI1, NoFont, NoTabStop},
@@ -101,21 +104,23 @@ const ControlRow DividerDesignControls[] = {
     {NAMED(Label13), {8, 52, 39, 18}, "IOUT:", Arial16, NoTabStop},
     {NAMED(EDelicIOUT), {80, 52, 113, 22}, "", Arial11, 2},
     {NAMED(Label14), {196, 52, 19, 18}, "uA", Arial16, NoTabStop},
-    {NAMED(Label12), {8, 76, 57, 18}, "Zadané:", Arial16, NoTabStop},
-    {NAMED(CBDelicZadane), {80, 76, 113, 22}, "Nic|R1|R2|R1 dekáda|R2 dekáda", Arial11, 3},
+    {NAMED(Label12), {8, 76, 57, 18}, QT_TRANSLATE_NOOP("Ohmira", "Zadané:"), Arial16, NoTabStop},
+    {NAMED(CBDelicZadane), {80, 76, 113, 22}, QT_TRANSLATE_NOOP("Ohmira", "Nic|R1|R2|R1 dekáda|R2 dekáda"), Arial11, 3},
     {NAMED(Label11), {8, 100, 24, 18}, "R1:", Arial16, NoTabStop},
     {NAMED(EDelicParametr), {80, 100, 113, 22}, "", Arial11, 4},
     {NAMED(CBDParametrDekada), {80, 100, 113, 22}, DecadeItems, Arial11, 10},
     {NAMED(CBDNasobitel), {200, 100, 45, 22}, ResistanceUnits, Arial11, 5},
     {NAMED(LblDPresna), {259, 102, 24, 18}, "R1:", Arial16, NoTabStop},
-    {NAMED(BtnDSestav), {392, 99, 125, 25}, "Sestav z kombinace", {"Arial", 11, true}, 7},
-    {NAMED(Label8), {3, 124, 66, 19}, "Hodnoty", Arial16Bold, NoTabStop},
+    {NAMED(BtnDSestav), {392, 99, 125, 25}, QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace"), {"Arial", 11, true}, 7},
+    {NAMED(Label8), {3, 124, 66, 19}, QT_TRANSLATE_NOOP("Ohmira", "Hodnoty"), Arial16Bold, NoTabStop},
     {NAMED(Label7), {583, 120, 133, 16}, WebHost, LinkFont, NoTabStop},
     {NAMED(SGDelic), {4, 144, 709, 257}, "", Arial11, 9},
-    {NAMED(Label46), {226, 52, 128, 18}, "Proud děličem do:", Arial16, NoTabStop},
+    {NAMED(Label46), {226, 52, 128, 18}, QT_TRANSLATE_NOOP("Ohmira", "Proud děličem do:"), Arial16, NoTabStop},
     {NAMED(EDelicProud), {364, 52, 89, 22}, "", Arial11, 11},
     {NAMED(CBDelicProudNasobitel), {460, 52, 45, 22}, CurrentUnits, Arial11, 12},
 };
+
+// clang-format on
 
 // The calculator groups sit on this tab before these; their tab order follows the groups'.
 const ControlRow DividerCalculatorTabControls[] = {
@@ -124,7 +129,7 @@ const ControlRow DividerCalculatorTabControls[] = {
 };
 
 const ControlRow SeriesControls[] = {
-    {NAMED(Label17), {8, 4, 39, 20}, "Řada", SansSerif16, NoTabStop},
+    {NAMED(Label17), {8, 4, 39, 20}, QT_TRANSLATE_NOOP("Ohmira", "Řada"), SansSerif16, NoTabStop},
     {NAMED(CBRadyRada), {52, 4, 77, 22}, SeriesItems, Arial11, 0},
     {NAMED(Label45), {575, 8, 133, 16}, WebHost, LinkFont, NoTabStop},
     {NAMED(SGRady), {4, 32, 709, 369}, "", {"Arial", 13, true}, 1},
@@ -137,10 +142,10 @@ struct PageRow {
 };
 
 const PageRow Pages[] = {
-    {NAMED(TSKombinace), "Kombinace", CombinationControls},
-    {NAMED(TSDelic), "Dělič Návrh", DividerDesignControls},
-    {NAMED(TSDelic2), "Dělič výpočet", DividerCalculatorTabControls},
-    {NAMED(TabSheet1), "Odporové řady", SeriesControls},
+    {NAMED(TSKombinace), QT_TRANSLATE_NOOP("Ohmira", "Kombinace"), CombinationControls},
+    {NAMED(TSDelic), QT_TRANSLATE_NOOP("Ohmira", "Dělič Návrh"), DividerDesignControls},
+    {NAMED(TSDelic2), QT_TRANSLATE_NOOP("Ohmira", "Dělič výpočet"), DividerCalculatorTabControls},
+    {NAMED(TabSheet1), QT_TRANSLATE_NOOP("Ohmira", "Odporové řady"), SeriesControls},
 };
 
 // A tab after the four above: a widget class of its own folder, made for the window.
@@ -156,8 +161,8 @@ QWidget* CreatePage(TForm1& window) {
 
 // The tabs after "Odporové řady", in the window's order.
 const std::vector<OwnPageRow> OwnPages{
-    {"Sítě", CreatePage<NetworkTab>},
-    {"Tolerance", CreatePage<ToleranceTab>},
+    {QT_TRANSLATE_NOOP("Ohmira", "Sítě"), CreatePage<NetworkTab>},
+    {QT_TRANSLATE_NOOP("Ohmira", "Tolerance"), CreatePage<ToleranceTab>},
 };
 
 struct GridRow {
@@ -264,9 +269,12 @@ std::vector<std::string_view> SplitItems(std::string_view text) {
 void SetUp(TextLabel& label, const char* text) { label.SetText(text); }
 void SetUp(LinkLabel& label, const char* text) { label.setText(QString::fromUtf8(text)); }
 void SetUp(EditField&, const char*) {}
-void SetUp(DropDownList& list, const char* text) { list.SetItems(SplitItems(text)); }
-void SetUp(QPushButton& button, const char* text) { button.setText(QString::fromUtf8(text)); }
-void SetUp(QCheckBox& box, const char* text) { box.setText(QString::fromUtf8(text)); }
+void SetUp(DropDownList& list, const char* text) {
+    const std::string items = Translated(text);
+    list.SetItems(SplitItems(items));
+}
+void SetUp(QPushButton& button, const char* text) { button.setText(ShownText(text)); }
+void SetUp(QCheckBox& box, const char* text) { box.setText(ShownText(text)); }
 void SetUp(StringGrid&, const char*) {}
 void SetUp(QSvgWidget& picture, const char* resource) { picture.load(QString::fromUtf8(resource)); }
 
@@ -332,7 +340,7 @@ void TForm1::CreateControls() {
         auto* page = new QWidget();
         page->setObjectName(pageRow.page.name);
         this->*pageRow.page.member = page;
-        PageControl1->addTab(page, QString::fromUtf8(pageRow.caption));
+        PageControl1->addTab(page, ShownText(pageRow.caption));
         // The calculator groups come first on their tab, as the window lists them.
         if (page == TSDelic2) CreateDividerCalculators();
         for (const ControlRow& row : pageRow.controls) {
@@ -360,7 +368,7 @@ void TForm1::CreateControls() {
 
 void TForm1::CreateOwnPages() {
     for (const OwnPageRow& row : OwnPages)
-        PageControl1->addTab(row.create(*this), QString::fromUtf8(row.caption));
+        PageControl1->addTab(row.create(*this), ShownText(row.caption));
 }
 
 void TForm1::CreateDividerCalculators() {
@@ -374,7 +382,7 @@ void TForm1::CreateDividerCalculators() {
     for (std::size_t i = 0; i < std::size(Calculators); ++i) {
         const CalculatorRow& row = Calculators[i];
         const DividerCalcGroup& texts = DividerCalcGroups[i];
-        auto* box = new GroupBox(ToQString(texts.caption), TSDelic2);
+        auto* box = new GroupBox(ShownText(texts.caption), TSDelic2);
         box->setObjectName(row.box.name);
         box->setGeometry(QRect(row.at, CalculatorBoxSize));
         this->*row.box.member = box;

@@ -1,34 +1,86 @@
 #include "ohmira_application.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "handler_errors.h"
 #include "widgets.h"
 
 namespace {
 
-// The language of the window's texts, whatever the system's: Czech.
-constexpr char WindowLanguage[] = "cs";
+// Where the build embeds the compiled translations of the window's texts.
+constexpr char TranslationsFolder[] = ":/ohmira/translations";
+
+// The value of `--lang VALUE` or `--lang=VALUE`; nothing without the option.
+std::optional<QString> LanguageArgument(const QStringList& arguments) {
+    const QString option = QStringLiteral("--lang");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == option) return arguments.value(i + 1);
+        if (arguments[i].startsWith(option + '=')) return arguments[i].mid(option.size() + 1);
+    }
+    return std::nullopt;
+}
+
+// The locale of messages as the C library takes it from the environment.
+QString MessagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) return value;
+    }
+    return QLocale::system().name();
+}
+
+Language EnvironmentLanguage() {
+    std::vector<std::string> uiLanguages;
+    for (const QString& language : QLocale::system().uiLanguages())
+        uiLanguages.push_back(language.toStdString());
+    return DesktopLanguage(MessagesLocale().toStdString(), uiLanguages);
+}
+
+// Installs a translator of `file` in `folder`; false when it cannot be read.
+bool InstallTranslator(QCoreApplication& application, const QString& file, const QString& folder) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(file, folder)) return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
+}
 
 }  // namespace
+
+Language ChosenLanguage(const QStringList& arguments) {
+    const std::optional<QString> code = LanguageArgument(arguments);
+    if (!code) return EnvironmentLanguage();
+    if (const auto named = LanguageNamed(code->toStdString())) return *named;
+    std::cerr << "ohmira: --lang takes cs or en, not \"" << code->toStdString() << "\"\n";
+    return EnvironmentLanguage();
+}
 
 OhmiraApplication::OhmiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Ohmira");
     setDesktopFileName("ohmira");
-    LoadTranslations(WindowLanguage);
+    LoadTranslations(ChosenLanguage(arguments()));
 }
 
-void OhmiraApplication::LoadTranslations(const QString& language) {
-    // Qt's own texts (buttons of message boxes, the file dialog, the fields' context menu) in
-    // the window's language, from Qt's translations (Debian: qt6-translations-l10n). Without
-    // them Qt speaks English, and the program works on.
-    auto* qtTexts = new QTranslator(this);
-    if (qtTexts->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(qtTexts);
-    else
-        delete qtTexts;
+void OhmiraApplication::LoadTranslations(Language language) {
+    if (language == Language::Czech) {
+        // Qt's own texts (buttons of message boxes, the file dialog, the fields' context menu)
+        // in Czech, from Qt's translations (Debian: qt6-translations-l10n). Without them Qt
+        // speaks English, and the program works on. English is Qt's own language.
+        InstallTranslator(*this, "qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        SetTextLookup({});
+        return;
+    }
+    if (!InstallTranslator(*this, "ohmira_en", TranslationsFolder)) return;
+    SetTextLookup([](std::string_view czech) {
+        const std::string source(czech);
+        return QCoreApplication::translate("Ohmira", source.c_str()).toStdString();
+    });
 }
 
 bool OhmiraApplication::notify(QObject* receiver, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "number_entry.h"
+#include "translation.h"
 
 char CliContext::DecimalSeparator() const {
     return decimalSeparator.value_or(SystemDecimalSeparator());
@@ -15,7 +16,7 @@ void PrintGrid(std::ostream& out, const TextGrid& grid) {
     for (const TextRow& row : grid) {
         for (std::size_t column = 0; column < row.size(); ++column) {
             if (column > 0) out << '\t';
-            out << row[column];
+            out << Translated(row[column]);
         }
         out << '\n';
     }

@@ -40,7 +40,7 @@ struct CliContext {
     char DecimalSeparator() const;
 };
 
-// Cells separated by one tab, one line per row, every text exactly as in the grid.
+// Cells separated by one tab, one line per row, every text exactly as the grid shows it.
 void PrintGrid(std::ostream& out, const TextGrid& grid);
 
 // The arguments of the command line in the one form that CLI11 reads without guessing, and `app`

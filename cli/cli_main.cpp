@@ -3,6 +3,7 @@
 
 #include "calc_command.h"
 #include "cli_contract.h"
+#include "cli_language.h"
 #include "combine_command.h"
 #include "divider_command.h"
 #include "floating_point.h"
@@ -29,10 +30,12 @@ void AddDecimalSeparatorOption(CLI::App& app, CliContext& context) {
 }
 
 int Run(int argc, const char* const* argv) {
+    UseLanguage(LanguageOfArguments(argc, argv).value_or(Language::Czech));
     CLI::App app{"Ohmira: standard resistor values from the terminal", "ohmira-cli"};
     app.require_subcommand(1);
     CliContext context;
     AddDecimalSeparatorOption(app, context);
+    AddLanguageOption(app);
     app.fallthrough();
 
     AddFormatCommand(app, context);
@@ -53,10 +56,10 @@ int Run(int argc, const char* const* argv) {
         const int status = app.exit(error);
         return status == 0 ? 0 : static_cast<int>(ExitStatus::Usage);
     } catch (const CliErrorMessage& message) {
-        std::cerr << message.what() << '\n';
+        std::cerr << Translated(message.what()) << '\n';
         return static_cast<int>(ExitStatus::ErrorMessage);
     } catch (const ArithmeticError& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << Translated(error.what()) << '\n';
         return static_cast<int>(ExitStatus::ErrorMessage);
     } catch (const CliEndedSilently&) {
         return static_cast<int>(ExitStatus::EndedSilently);

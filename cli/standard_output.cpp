@@ -8,6 +8,7 @@
 
 #include "cli_contract.h"
 #include "console.h"
+#include "translation.h"
 
 DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
     // One place is kept free, so that overflow can always store its character before writing.
@@ -49,6 +50,9 @@ int StandardOutput::Finished(int status) {
     std::cout.flush();
     const int error = buffer_.Error();
     if (error == 0) return status;
-    if (error != EPIPE) std::cerr << "Výstup nelze zapsat: " << std::strerror(error) << '\n';
+    if (error != EPIPE)
+        std::cerr << Translated(QT_TRANSLATE_NOOP("Ohmira", "Výstup nelze zapsat: %1"),
+                                {std::strerror(error)})
+                  << '\n';
     return static_cast<int>(ExitStatus::ErrorMessage);
 }

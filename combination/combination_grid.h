@@ -6,11 +6,13 @@
 
 #include "combination_search.h"
 #include "text_grid.h"
+#include "translation.h"
 
 // The two result grids of the combination tab: a header row and the best records.
 
 inline constexpr std::array<std::string_view, 5> CombinationGridHeaders{
-    " Výsledek [Ohm]", " R1 [Ohm]", " R2 [Ohm]", " Chyba [%]", " Rozdíl [Ohm]"};
+    QT_TRANSLATE_NOOP("Ohmira", " Výsledek [Ohm]"), " R1 [Ohm]", " R2 [Ohm]",
+    QT_TRANSLATE_NOOP("Ohmira", " Chyba [%]"), QT_TRANSLATE_NOOP("Ohmira", " Rozdíl [Ohm]")};
 inline constexpr std::array<int, 5> CombinationGridColumnWidths{90, 60, 60, 60, 75};
 inline constexpr std::size_t CombinationRowsShown = 10;
 

@@ -4,6 +4,7 @@
 
 #include "floating_point.h"
 #include "number_entry.h"
+#include "translation.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ CombinationReading ReadCombinationInputs(const CombinationFields& fields, char d
     }
     if (!InWantedRange(*wanted)) return {repaired, Message{std::string(OutOfRangeMessage)}};
     if (fixed && !InWantedRange(*fixed))
-        return {repaired, Message{"Zadaná pevná hodnota je mimo rozsah"}};
+        return {repaired,
+                Message{QT_TRANSLATE_NOOP("Ohmira", "Zadaná pevná hodnota je mimo rozsah")}};
     return {repaired, CombinationInputs{*wanted, *series, limit, fixed}};
 }

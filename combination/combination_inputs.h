@@ -6,6 +6,7 @@
 
 #include "combination_search.h"
 #include "outcome.h"
+#include "translation.h"
 
 // The controls of the combination tab as the search reads them: texts as typed, lists by
 // their item index.
@@ -28,8 +29,10 @@ using CombinationReading = Reading<RepairedTexts, CombinationInputs>;
 
 // What every search that reads a wanted resistance says when it does not read or lies outside
 // the range the searches take.
-inline constexpr std::string_view NotANumberMessage = "Zadaný řetězec není číslo";
-inline constexpr std::string_view OutOfRangeMessage = "Zadaná hodnota je mimo rozsah";
+inline constexpr std::string_view NotANumberMessage =
+    QT_TRANSLATE_NOOP("Ohmira", "Zadaný řetězec není číslo");
+inline constexpr std::string_view OutOfRangeMessage =
+    QT_TRANSLATE_NOOP("Ohmira", "Zadaná hodnota je mimo rozsah");
 
 // Whether a wanted or known resistance lies in 0.01 .. 1e8 ohms.
 bool InWantedRange(double ohms);

@@ -1,6 +1,7 @@
 #include "combination_run.h"
 
 #include "combination_grid.h"
+#include "translation.h"
 
 namespace {
 
@@ -17,10 +18,11 @@ Outcome<CombinationGrids> RunCombinationSearch(const CombinationFields& fields,
     CombinationReading reading = ReadCombinationInputs(fields, decimalSeparator);
     if (reading.repaired) steps.TextsRepaired(*reading.repaired);
     return Then(std::move(reading.outcome), [&](const CombinationInputs& inputs) {
-        steps.StartStage(DecadeSearchProgressMax, "Hledání...");
+        steps.StartStage(DecadeSearchProgressMax, QT_TRANSLATE_NOOP("Ohmira", "Hledání..."));
         FindCombinations(inputs, lists, steps);
-        SortStage(lists.SeriesResults, "Třídění sériové...", steps);
-        SortStage(lists.ParallelResults, "Třídění paralelní...", steps);
+        SortStage(lists.SeriesResults, QT_TRANSLATE_NOOP("Ohmira", "Třídění sériové..."), steps);
+        SortStage(lists.ParallelResults, QT_TRANSLATE_NOOP("Ohmira", "Třídění paralelní..."),
+                  steps);
         KeepReachableList(inputs, lists);
         return Outcome<CombinationGrids>{
             CombinationGrids{CombinationGridText(lists.SeriesResults, inputs.wanted),

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "combination_run.h"
+#include "translation.h"
 
 void PrintCombinationOutcome(const Outcome<CombinationGrids>& outcome) {
     const CombinationGrids& grids = ResultOrExit(outcome);
-    std::cout << "Sériová kombinace\n";
+    std::cout << Translated(QT_TRANSLATE_NOOP("Ohmira", "Sériová kombinace")) << '\n';
     PrintGrid(std::cout, grids.series);
-    std::cout << "Paralelní kombinace\n";
+    std::cout << Translated(QT_TRANSLATE_NOOP("Ohmira", "Paralelní kombinace")) << '\n';
     PrintGrid(std::cout, grids.parallel);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "divider_calc_update.h"
+#include "translation.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ std::string GroupsListed() {
 
 void AddCalcCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "calc", "Run one calculator of the \"Dělič výpočet\" tab and print its two result labels");
+        "calc", Filled("Run one calculator of the \"%1\" tab and print its two result labels",
+                       {Translated(QT_TRANSLATE_NOOP("Ohmira", "Dělič výpočet"))}));
     auto request = std::make_shared<CalcRequest>();
     auto* group = AddWholeNumberOption(*command, "group", request->group, 1,
                                        static_cast<int>(DividerCalcGroups.size()),

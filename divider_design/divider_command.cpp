@@ -9,6 +9,7 @@
 #include "combine_command.h"
 #include "divider_tab.h"
 #include "number_entry.h"
+#include "translation.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ void RunDivider(DividerArguments& arguments, char separator) {
 
 void AddDividerCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "divider", "Design a loaded voltage divider as the \"Dělič Návrh\" tab does");
+        "divider", Filled("Design a loaded voltage divider as the \"%1\" tab does",
+                          {Translated(QT_TRANSLATE_NOOP("Ohmira", "Dělič Návrh"))}));
     auto arguments = std::make_shared<DividerArguments>();
     command->add_option("--uin", arguments->typed.uin, "UIN field text, in volts")
         ->required()
@@ -136,12 +138,14 @@ void AddDividerCommand(CLI::App& app, CliContext& context) {
             ->excludes(given);
     given->excludes(decade);
     AddCurrentOption(*command, "--max-current", arguments->maxCurrent,
-                     "The largest current through R1 that a design may draw, as \"Proud děličem "
-                     "do:\" takes it; an empty text is no limit");
+                     Filled("The largest current through R1 that a design may draw, as \"%1\" "
+                            "takes it; an empty text is no limit",
+                            {Translated(QT_TRANSLATE_NOOP("Ohmira", "Proud děličem do:"))}));
     command
         ->add_flag("--compose", arguments->compose,
-                   "Then build the exact resistor from two standard ones as \"Sestav z kombinace\" "
-                   "does, searched with the combination tab's start-up settings (E12)")
+                   Filled("Then build the exact resistor from two standard ones as \"%1\" does, "
+                          "searched with the combination tab's start-up settings (E12)",
+                          {Translated(QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace"))}))
         ->needs(given);
     command->callback(
         [arguments, &context] { RunDivider(*arguments, context.DecimalSeparator()); });

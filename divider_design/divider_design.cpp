@@ -2,6 +2,7 @@
 
 #include "floating_point.h"
 #include "pair_search.h"
+#include "translation.h"
 
 // A closed form that faults (UIN - UOUT - IOUT x R1 = 0 asks for an endless R2) gives no value,
 // like an R1 outside its range; the search still runs.
@@ -36,13 +37,14 @@ double ModeAcceptLimit(DividerMode mode, double seriesLimit) {
 
 void DesignDivider(const DividerRequest& request, DividerList& results, Progress& progress) {
     results.Clear();
-    progress.StartStage(DecadeSearchProgressMax, "Hledání...");
+    progress.StartStage(DecadeSearchProgressMax, QT_TRANSLATE_NOOP("Ohmira", "Hledání..."));
     {
         const FloatingPointFaultGuard guard;
         OfferAcceptedPairs(request, results, progress);
         guard.Check(results);
     }
-    progress.StartStage(static_cast<int>(results.Count()), "Třídění ...");
+    progress.StartStage(static_cast<int>(results.Count()),
+                        QT_TRANSLATE_NOOP("Ohmira", "Třídění ..."));
     results.Sort([&progress] { progress.Advance(); });
 }
 

@@ -80,7 +80,7 @@ void TForm1::BtnDSestavClick() {
 void TForm1::AddDesignAction(std::string_view text, DesignAction action) {
     designActions_.push_back(std::move(action));
     const std::size_t index = designActions_.size() - 1;
-    auto* menuItem = new QAction(ToQString(text), SGDelic);
+    auto* menuItem = new QAction(ShownText(text), SGDelic);
     connect(menuItem, &QAction::triggered, this, [this, index, menuItem] {
         RunHandler(
             [this, index, menuItem] { SGDelicDesignAction(index, menuItem->data().toInt()); });

@@ -6,12 +6,20 @@
 
 #include "divider_design.h"
 #include "text_grid.h"
+#include "translation.h"
 
 // The result grid of the divider design tab: a header row and the best designs.
 
 inline constexpr std::array<std::string_view, 9> DividerGridHeaders{
-    "  UOUT korig [V]", "  UIN korig [V]", " R1 [Ohm]",        " R2 [Ohm]",       "  I1 [A]",
-    "  I2 [A]",         " Chyba UOUT [%]", " Rozdíl UOUT [V]", "  Rozdíl UIN [V]"};
+    QT_TRANSLATE_NOOP("Ohmira", "  UOUT korig [V]"),
+    QT_TRANSLATE_NOOP("Ohmira", "  UIN korig [V]"),
+    " R1 [Ohm]",
+    " R2 [Ohm]",
+    "  I1 [A]",
+    "  I2 [A]",
+    QT_TRANSLATE_NOOP("Ohmira", " Chyba UOUT [%]"),
+    QT_TRANSLATE_NOOP("Ohmira", " Rozdíl UOUT [V]"),
+    QT_TRANSLATE_NOOP("Ohmira", "  Rozdíl UIN [V]")};
 inline constexpr std::array<int, 9> DividerGridColumnWidths{85, 85, 60, 55, 50, 50, 90, 92, 92};
 inline constexpr std::size_t DividerRowsShown = 100;
 

@@ -10,6 +10,7 @@
 #include "notation.h"
 #include "number_entry.h"
 #include "series.h"
+#include "translation.h"
 #include "unit_names.h"
 
 namespace {
@@ -137,7 +138,8 @@ Outcome<TextGrid> RunDividerDesign(const DividerFieldTexts& typed, const Divider
 }
 
 std::string DividerFaultMessage(const ArithmeticError& fault) {
-    return std::string("Pro zadané hodnoty nelze dělič spočítat. ") + fault.what() + ".";
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "Pro zadané hodnoty nelze dělič spočítat. %1."),
+                      {Translated(fault.what())});
 }
 
 std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactResistance) {
@@ -146,11 +148,11 @@ std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactR
         case ExactFinding::Positive:
             return name + " = " + FormatResistance(exactResistance) + " Ohm";
         case ExactFinding::NotPositive:
-            return name + " není kladný";
+            return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není kladný"), {name});
         case ExactFinding::NotFound:
             break;
     }
-    return name + " nenalezen";
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 nenalezen"), {name});
 }
 
 ComposeValues ComposeValuesFor(double ohms) {
@@ -164,11 +166,13 @@ std::variant<ComposeValues, Message> ComposeExactResistance(const DividerTabStat
         case ExactFinding::Positive:
             return ComposeValuesFor(state.ExactResistance);
         case ExactFinding::NotPositive:
-            return Message{"Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze."};
+            return Message{QT_TRANSLATE_NOOP(
+                "Ohmira", "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze.")};
         case ExactFinding::NotFound:
             break;
     }
-    return Message{"Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace."};
+    return Message{QT_TRANSLATE_NOOP(
+        "Ohmira", "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace.")};
 }
 
 DividerEntryControls EntryControlsFor(DividerMode mode) {

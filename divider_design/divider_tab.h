@@ -11,6 +11,7 @@
 #include "outcome.h"
 #include "progress.h"
 #include "text_grid.h"
+#include "translation.h"
 
 // The divider design tab without its widgets: what its controls hold, what it keeps between
 // searches, one complete design from the typed texts to the texts the window shows, and the
@@ -40,9 +41,10 @@ struct DividerChoices {
 // The mode of an item index of "Zadané:". Throws std::out_of_range outside 0..4.
 DividerMode DividerModeOf(int itemIndex);
 
-inline constexpr std::string_view DividerNotANumberMessage = "Zadané řetězece nejsou čísla";
+inline constexpr std::string_view DividerNotANumberMessage =
+    QT_TRANSLATE_NOOP("Ohmira", "Zadané řetězece nejsou čísla");
 inline constexpr std::string_view DividerCurrentLimitMessage =
-    "Proud děličem musí být větší než nula.";
+    QT_TRANSLATE_NOOP("Ohmira", "Proud děličem musí být větší než nula.");
 
 // The message when a floating-point fault stops a computation of the divider: "Pro zadané
 // hodnoty nelze dělič spočítat. " and the fault's text with a full stop.

@@ -7,12 +7,15 @@
 
 #include "network_search.h"
 #include "text_grid.h"
+#include "translation.h"
 
 // The result grid of the network tab: a header row, then the networks of each count of parts
 // from one up, each count ordered by its error.
 
 inline constexpr std::array<std::string_view, 5> NetworkGridHeaders{
-    "Zapojení", "Výsledek [Ohm]", "Chyba [%]", "Rozdíl [Ohm]", "Součástek"};
+    QT_TRANSLATE_NOOP("Ohmira", "Zapojení"), QT_TRANSLATE_NOOP("Ohmira", "Výsledek [Ohm]"),
+    QT_TRANSLATE_NOOP("Ohmira", "Chyba [%]"), QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]"),
+    QT_TRANSLATE_NOOP("Ohmira", "Součástek")};
 
 // The significant digits of a network's value; what lies closer shows in its error.
 inline constexpr int NetworkValueDigits = 6;

@@ -10,6 +10,7 @@
 #include "outcome.h"
 #include "progress.h"
 #include "text_grid.h"
+#include "translation.h"
 
 // One complete search of the network tab, as "Hledej" runs it: read and check the fields, find
 // the best networks of each count of parts, and the grid texts. The window, ohmira-cli, the
@@ -38,8 +39,10 @@ struct NetworkInputs {
     int maxParts;
 };
 
-inline constexpr std::string_view ExcludedNotANumberMessage = "Vyloučená hodnota není číslo";
-inline constexpr std::string_view NothingLeftMessage = "Po vyloučení nezbyla žádná hodnota";
+inline constexpr std::string_view ExcludedNotANumberMessage =
+    QT_TRANSLATE_NOOP("Ohmira", "Vyloučená hodnota není číslo");
+inline constexpr std::string_view NothingLeftMessage =
+    QT_TRANSLATE_NOOP("Ohmira", "Po vyloučení nezbyla žádná hodnota");
 
 // Checks the fields in this order: an empty value ends silently; then the texts are repaired,
 // and a value that ReadResistance does not read gives NotANumberMessage, one outside the

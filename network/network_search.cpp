@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "floating_point.h"
+#include "translation.h"
 
 namespace {
 
@@ -455,8 +456,10 @@ void FindNetworks(const NetworkQuery& asked, NetworkWorkspace& workspace, Progre
         if (reports) ReportOutsideFaultWatch([&] { progress.Advance(); });
     };
     if (reports) {
-        ReportOutsideFaultWatch(
-            [&] { progress.StartStage(ProgressSteps(query.maxParts), "Hledání..."); });
+        ReportOutsideFaultWatch([&] {
+            progress.StartStage(ProgressSteps(query.maxParts),
+                                QT_TRANSLATE_NOOP("Ohmira", "Hledání..."));
+        });
     }
     const FloatingPointFaultGuard guard;
     guard.Watch(query.wanted);

@@ -51,7 +51,8 @@ NetworkTab::NetworkTab(TForm1& window) : window_(window) {
     setObjectName("TSSite");
     ChooseValuesFile = [this] {
         const QString path = QFileDialog::getOpenFileName(
-            this, "Vlastní hodnoty", QString(), "Textové soubory (*.txt);;Všechny soubory (*)");
+            this, ShownText(QT_TRANSLATE_NOOP("Ohmira", "Vlastní hodnoty")), QString(),
+            ShownText(QT_TRANSLATE_NOOP("Ohmira", "Textové soubory (*.txt);;Všechny soubory (*)")));
         return path.toStdString();
     };
     CreateControls();
@@ -59,26 +60,26 @@ NetworkTab::NetworkTab(TForm1& window) : window_(window) {
 }
 
 void NetworkTab::CreateControls() {
-    Caption(this, {8, 4, 63, 18}, "Hodnota:");
+    Caption(this, {8, 4, 63, 18}, QT_TRANSLATE_NOOP("Ohmira", "Hodnota:"));
     ESiteHodnota = Place<EditField>(this, "ESiteHodnota", {80, 4, 89, 22}, Arial11);
     CBSiteNasobitel = Place<DropDownList>(this, "CBSiteNasobitel", {176, 4, 45, 22}, Arial11);
     CBSiteNasobitel->SetItems({"R", "k", "M"});
     CBSiteNasobitel->SetItemIndex(0);
     BtnSiteHledej = Place<QPushButton>(this, "BtnSiteHledej", {236, 0, 105, 29}, Arial13Bold);
-    BtnSiteHledej->setText("Hledej");
-    Caption(this, {408, 4, 38, 18}, "Řada");
+    BtnSiteHledej->setText(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Hledej")));
+    Caption(this, {408, 4, 38, 18}, QT_TRANSLATE_NOOP("Ohmira", "Řada"));
     CBSiteRada = Place<DropDownList>(this, "CBSiteRada", {452, 4, 77, 22}, Arial11);
     std::vector<std::string_view> seriesItems(SeriesNames.begin(), SeriesNames.end());
-    seriesItems.push_back("Vlastní…");
+    seriesItems.push_back(QT_TRANSLATE_NOOP("Ohmira", "Vlastní…"));
     CBSiteRada->SetItems(seriesItems);
     CBSiteRada->SetItemIndex(pickedItem_);
     LblSiteStatus = Place<TextLabel>(this, "LblSiteStatus", {540, 4, 40, 19}, Arial16Bold);
 
-    Caption(this, {8, 34, 140, 18}, "Součástek nejvýše:");
+    Caption(this, {8, 34, 140, 18}, QT_TRANSLATE_NOOP("Ohmira", "Součástek nejvýše:"));
     CBSiteSoucastek = Place<DropDownList>(this, "CBSiteSoucastek", {152, 32, 45, 22}, Arial11);
     CBSiteSoucastek->SetItems({"1", "2", "3", "4"});
     CBSiteSoucastek->SetItemIndex(ThreeParts);
-    Caption(this, {212, 34, 62, 18}, "Vyloučit:");
+    Caption(this, {212, 34, 62, 18}, QT_TRANSLATE_NOOP("Ohmira", "Vyloučit:"));
     ESiteVyloucit = Place<EditField>(this, "ESiteVyloucit", {280, 32, 121, 22}, Arial11);
     LblSiteVlastni = Place<TextLabel>(this, "LblSiteVlastni", {408, 35, 300, 16}, Arial13);
 

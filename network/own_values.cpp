@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "resistance_entry.h"
+#include "translation.h"
 #include "value_list.h"
 
 namespace {
@@ -62,11 +63,13 @@ std::string Printable(std::string_view text) {
     return shown;
 }
 
-std::string Quoted(std::string_view text) { return "„" + Printable(text) + "“"; }
+std::string Quoted(std::string_view text) {
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "„%1“"), {Printable(text)});
+}
 
 Message LineMessage(std::size_t number, std::string_view fault, std::string_view line) {
-    return {"Řádek " + std::to_string(number) + " souboru " + std::string(fault) + ": " +
-            Quoted(line)};
+    return {Translated(QT_TRANSLATE_NOOP("Ohmira", "Řádek %1 souboru %2: %3"),
+                       {std::to_string(number), Translated(fault), Quoted(line)})};
 }
 
 // Reads the values of one line into `values`; a message for the first that fails.
@@ -77,11 +80,15 @@ std::optional<Message> ReadLine(std::string_view line, std::size_t number, char 
     const std::string_view delimiters = separator == ',' ? " \t;" : " \t;,";
     for (const std::string_view piece : Pieces(content, delimiters)) {
         const auto ohms = ReadResistance(piece, separator, 1.0);
-        if (!ohms) return LineMessage(number, "nelze přečíst", line);
+        if (!ohms) return LineMessage(number, QT_TRANSLATE_NOOP("Ohmira", "nelze přečíst"), line);
         if (*ohms <= 0)
-            return LineMessage(number, "obsahuje hodnotu, která není větší než 0", line);
+            return LineMessage(
+                number, QT_TRANSLATE_NOOP("Ohmira", "obsahuje hodnotu, která není větší než 0"),
+                line);
         if (*ohms < LowestOwnValue || *ohms > HighestOwnValue) {
-            return LineMessage(number, "obsahuje hodnotu mimo rozsah 0R01 až 100M", line);
+            return LineMessage(
+                number, QT_TRANSLATE_NOOP("Ohmira", "obsahuje hodnotu mimo rozsah 0R01 až 100M"),
+                line);
         }
         values.push_back(*ohms);
     }
@@ -90,9 +97,9 @@ std::optional<Message> ReadLine(std::string_view line, std::size_t number, char 
 
 // "hodnota", "hodnoty" or "hodnot" after a count.
 std::string_view ValuesWord(std::size_t count) {
-    if (count == 1) return "hodnota";
-    if (count >= 2 && count <= 4) return "hodnoty";
-    return "hodnot";
+    if (count == 1) return QT_TRANSLATE_NOOP("Ohmira", "hodnota");
+    if (count >= 2 && count <= 4) return QT_TRANSLATE_NOOP("Ohmira", "hodnoty");
+    return QT_TRANSLATE_NOOP("Ohmira", "hodnot");
 }
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
@@ -141,8 +148,9 @@ PathFacts LookUp(const std::filesystem::path& path) {
 
 std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separator) {
     if (const auto encoding = WideEncoding(text)) {
-        return Message{"Soubor je v kódování " + std::string(*encoding) +
-                       ", uložte ho v kódování UTF-8"};
+        return Message{Translated(
+            QT_TRANSLATE_NOOP("Ohmira", "Soubor je v kódování %1, uložte ho v kódování UTF-8"),
+            {*encoding})};
     }
     if (text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
     std::vector<double> values;
@@ -157,8 +165,9 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
     if (values.empty()) return Message{std::string(NoOwnValueMessage)};
     OwnValues own{DistinctValues(values), values.size()};
     if (own.values.size() > MaxValueCount) {
-        return Message{"Soubor obsahuje více než " + std::to_string(MaxValueCount) +
-                       " různých hodnot"};
+        return Message{
+            Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor obsahuje více než %1 různých hodnot"),
+                       {std::to_string(MaxValueCount)})};
     }
     return own;
 }
@@ -170,12 +179,16 @@ std::string FileNameOf(const std::string& path) {
 
 std::variant<std::string, Message> ReadFileText(const std::string& path,
                                                 std::string_view fileName) {
-    const Message unreadable{"Soubor " + Quoted(fileName) + " nelze přečíst"};
-    const Message tooLarge{"Soubor " + Quoted(fileName) + " je větší než 1 MB"};
+    const Message unreadable{
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 nelze přečíst"), {Quoted(fileName)})};
+    const Message tooLarge{
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MB"), {Quoted(fileName)})};
     const std::filesystem::path utf8Path = Utf8Path(path);
     const PathFacts facts = LookUp(utf8Path);
     if (facts.kind == PathKind::Unknown) return unreadable;
-    if (facts.kind == PathKind::Other) return Message{Quoted(fileName) + " není obyčejný soubor"};
+    if (facts.kind == PathKind::Other)
+        return Message{
+            Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není obyčejný soubor"), {Quoted(fileName)})};
     if (facts.size > MaxFileSize) return tooLarge;
     std::ifstream file(utf8Path, std::ios::binary);
     if (!file) return unreadable;
@@ -196,5 +209,5 @@ std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::str
 }
 
 std::string OwnValuesSummary(std::string_view fileName, std::size_t read) {
-    return Printable(fileName) + ": " + std::to_string(read) + " " + std::string(ValuesWord(read));
+    return Printable(fileName) + ": " + std::to_string(read) + " " + Translated(ValuesWord(read));
 }

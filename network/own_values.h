@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "outcome.h"
+#include "translation.h"
 
 // The user's own resistor values, read from a text file: one value or several per line,
 // separated by spaces, tabs, semicolons, or commas where the comma is not the decimal separator;
@@ -22,7 +23,8 @@ struct OwnValues {
 inline constexpr double LowestOwnValue = 0.01;
 inline constexpr double HighestOwnValue = 100000000;
 
-inline constexpr std::string_view NoOwnValueMessage = "Soubor neobsahuje žádnou hodnotu";
+inline constexpr std::string_view NoOwnValueMessage =
+    QT_TRANSLATE_NOOP("Ohmira", "Soubor neobsahuje žádnou hodnotu");
 
 // The values of a file's text. A UTF-8 byte-order mark at its start is passed over; a text
 // that begins with the mark of UTF-16 or UTF-32 gives a message that names its encoding. The

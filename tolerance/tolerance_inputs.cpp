@@ -6,6 +6,7 @@
 #include "divider_calc_update.h"
 #include "fixed_format.h"
 #include "number_entry.h"
+#include "translation.h"
 #include "unit_names.h"
 
 namespace {
@@ -58,11 +59,13 @@ UoutWindow ReadWindow(const ToleranceTexts& texts, char separator) {
 bool ToleranceInRange(double percent) { return percent >= 0 && percent < PercentPerFraction; }
 
 std::string ToleranceMessage(std::string_view input) {
-    return "Tolerance " + std::string(input) + " musí být alespoň 0 % a méně než 100 %.";
+    return Translated(
+        QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1 musí být alespoň 0 % a méně než 100 %."),
+        {input});
 }
 
 std::string ResistanceMessage(std::string_view resistor) {
-    return "Odpor " + std::string(resistor) + " musí být větší než 0.";
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "Odpor %1 musí být větší než 0."), {resistor});
 }
 
 // The first message in the order of the fields, if any.
@@ -74,7 +77,8 @@ std::optional<std::string> Refusal(const TypedValues& values, const UoutWindow& 
     if (!ToleranceInRange(values.r2Percent)) return ToleranceMessage("R2");
     if (!ToleranceInRange(values.ioutPercent)) return ToleranceMessage("IOUT");
     if (window.state == WindowState::Given && window.low > window.high)
-        return "Okno UOUT: hodnota „od“ nesmí být větší než hodnota „do“.";
+        return Translated(QT_TRANSLATE_NOOP(
+            "Ohmira", "Okno UOUT: hodnota „od“ nesmí být větší než hodnota „do“."));
     return std::nullopt;
 }
 

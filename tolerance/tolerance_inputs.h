@@ -9,6 +9,7 @@
 #include "divider_tolerance.h"
 #include "monte_carlo.h"
 #include "outcome.h"
+#include "translation.h"
 
 // The fields of the tolerance tab and how they are read: the values with their unit lists, the
 // tolerances in percent, the distribution and the optional window for UOUT.
@@ -37,7 +38,8 @@ struct ToleranceChoices {
     int distribution = 0;  // DistributionNames
 };
 
-inline constexpr std::array<std::string_view, 2> DistributionNames{"normální", "rovnoměrné"};
+inline constexpr std::array<std::string_view, 2> DistributionNames{
+    QT_TRANSLATE_NOOP("Ohmira", "normální"), QT_TRANSLATE_NOOP("Ohmira", "rovnoměrné")};
 
 // What the tab starts with, and what ohmira-cli tolerance takes for what it is not given:
 // 1 % resistors in kiloohms, no load (0 microamperes), no other tolerance, normal draws. Only

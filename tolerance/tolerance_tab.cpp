@@ -38,9 +38,9 @@ const CaptionRow Captions[] = {
     {"R1:", {8, 28}},                     {"±", {248, 30}}, {"%", {309, 30}},
     {"R2:", {8, 52}},                     {"±", {248, 54}}, {"%", {309, 54}},
     {"IOUT:", {8, 76}},                   {"±", {248, 78}}, {"%", {309, 78}},
-    {"Řada:", {8, 104}},
-    {"Rozdělení:", {8, 128}},
-    {"UOUT od:", {8, 156}}, {"do:", {172, 156}}, {"V", {296, 158}},
+    {QT_TRANSLATE_NOOP("Ohmira", "Řada:"), {8, 104}},
+    {QT_TRANSLATE_NOOP("Ohmira", "Rozdělení:"), {8, 128}},
+    {QT_TRANSLATE_NOOP("Ohmira", "UOUT od:"), {8, 156}}, {QT_TRANSLATE_NOOP("Ohmira", "do:"), {172, 156}}, {"V", {296, 158}},
 };
 // clang-format on
 
@@ -118,7 +118,8 @@ ToleranceTab::ToleranceTab(TForm1& window) : window_(window) {
     CreateControls();
     SetStartTexts();
     BindEvents();
-    window_.AddDesignAction("Tolerance…", [this](const ShownDesign& design) { TakeOver(design); });
+    window_.AddDesignAction(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
+                            [this](const ShownDesign& design) { TakeOver(design); });
     RunHandler([this] { Recalculate(); });
 }
 
@@ -188,10 +189,10 @@ void ToleranceTab::CreateChart() {
     bins_->setPen(QPen(QColor(0x1f, 0x5f, 0xa8), 1));
     bins_->setBrush(QColor(0x9c, 0xc3, 0xe6));
     nominal_ = new QLineSeries();
-    nominal_->setName("Jmenovitě");
+    nominal_->setName(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Jmenovitě")));
     nominal_->setPen(QPen(QColor(0x1b, 0x7f, 0x2a), 2));
     worstLow_ = new QLineSeries();
-    worstLow_->setName("Nejhorší případ");
+    worstLow_->setName(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Nejhorší případ")));
     worstHigh_ = new QLineSeries();
     for (QLineSeries* limit : {worstLow_, worstHigh_})
         limit->setPen(QPen(QColor(0xc0, 0x00, 0x00), 2, Qt::DashLine));
@@ -199,7 +200,7 @@ void ToleranceTab::CreateChart() {
     voltsAxis_ = new QValueAxis();
     voltsAxis_->setTitleText("UOUT [V]");
     samplesAxis_ = new QValueAxis();
-    samplesAxis_->setTitleText("Vzorky");
+    samplesAxis_->setTitleText(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Vzorky")));
     for (QValueAxis* axis : {voltsAxis_, samplesAxis_}) {
         axis->setLabelsFont(MakeFont(ChartFont));
         axis->setTitleFont(MakeFont(ChartFont));
@@ -283,7 +284,7 @@ void ToleranceTab::Recalculate() {
     const ToleranceView view = ToleranceViewOf(update);
     SGTolerance->SetCells(view.grid, 0);
     LblShare->SetText(view.windowShare.value_or(""));
-    LblMessage->setText(ToQString(view.message));
+    LblMessage->setText(ShownText(view.message));
     const auto preset = PresetOf(update.repaired, separator);
     SelectQuietly(*CBPreset, preset ? static_cast<int>(*preset) : -1);
     chart_ = ToleranceChartOf(update.outcome);

@@ -7,6 +7,7 @@
 #include "divider_tab.h"
 #include "fixed_format.h"
 #include "floating_point.h"
+#include "translation.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ TextGrid FilledGrid(std::string_view volts, std::string_view percent) {
 const std::string UndefinedVolts = UndefinedDividerCalcLabels.voltage;
 const std::string UndefinedPercent = "Undefined %";
 
-std::string WindowShareText(std::string_view share) { return "V toleranci: " + std::string(share); }
+std::string WindowShareText(std::string_view share) {
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "V toleranci: %1"), {share});
+}
 
 bool WindowTyped(const ToleranceTexts& texts) {
     return !texts.windowLow.empty() || !texts.windowHigh.empty();

@@ -10,6 +10,7 @@
 #include "outcome.h"
 #include "text_grid.h"
 #include "tolerance_inputs.h"
+#include "translation.h"
 
 // One update of the tolerance tab, from the typed fields to what the tab shows: the analysis
 // (worst case, statistics, Monte Carlo with its histogram, the share within the window) and its
@@ -46,9 +47,11 @@ ToleranceUpdate UpdateTolerances(const ToleranceTexts& typed, const ToleranceCho
                                  std::vector<double>& samples);
 
 inline constexpr std::array<std::string_view, 5> ToleranceGridHeaders{
-    "Metoda", "Min [V]", "Jmenovitě [V]", "Max [V]", "Odchylka [%]"};
+    QT_TRANSLATE_NOOP("Ohmira", "Metoda"), "Min [V]", QT_TRANSLATE_NOOP("Ohmira", "Jmenovitě [V]"),
+    "Max [V]", QT_TRANSLATE_NOOP("Ohmira", "Odchylka [%]")};
 inline constexpr std::array<std::string_view, 3> ToleranceMethods{
-    "Nejhorší případ", "Statisticky (RSS)", "Monte Carlo"};
+    QT_TRANSLATE_NOOP("Ohmira", "Nejhorší případ"),
+    QT_TRANSLATE_NOOP("Ohmira", "Statisticky (RSS)"), "Monte Carlo"};
 
 // What the tab shows besides the histogram.
 struct ToleranceView {

@@ -14,11 +14,11 @@ HandlerErrorScope* innermostScope = nullptr;
 
 void ShowMessage(QWidget* owner, const char* caption, std::string_view text) {
     if (messageSink) {
-        messageSink(ShownMessage{caption, std::string(text)});
+        messageSink(ShownMessage{Translated(caption), Translated(text)});
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(caption), ToQString(text),
-                    QMessageBox::Ok, owner ? owner->window() : QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, ShownText(caption), ShownText(text), QMessageBox::Ok,
+                    owner ? owner->window() : QApplication::activeWindow());
     box.exec();
 }
 
@@ -28,7 +28,7 @@ void ReportUncaught(const std::exception_ptr& error) {
     } catch (const std::exception& e) {
         ShowUncaughtError(e.what());
     } catch (...) {
-        ShowUncaughtError("Neočekávaná chyba");
+        ShowUncaughtError(QT_TRANSLATE_NOOP("Ohmira", "Neočekávaná chyba"));
     }
 }
 
@@ -36,7 +36,9 @@ void ReportUncaught(const std::exception_ptr& error) {
 
 void SetMessageSink(MessageSink sink) { messageSink = std::move(sink); }
 
-void ShowErrorMessage(QWidget* owner, std::string_view text) { ShowMessage(owner, "Chyba", text); }
+void ShowErrorMessage(QWidget* owner, std::string_view text) {
+    ShowMessage(owner, QT_TRANSLATE_NOOP("Ohmira", "Chyba"), text);
+}
 
 void ShowUncaughtError(std::string_view text) { ShowMessage(nullptr, "Ohmira", text); }
 

@@ -87,6 +87,8 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString ShownText(std::string_view czech) { return ToQString(Translated(czech)); }
+
 void ChainTabOrder(std::span<QWidget* const> widgets) {
     for (std::size_t i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
@@ -120,7 +122,7 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
 
 void DropDownList::SetItems(const std::vector<std::string_view>& items) {
     clear();
-    for (const std::string_view item : items) addItem(ToQString(item));
+    for (const std::string_view item : items) addItem(ShownText(item));
     setCurrentIndex(-1);
 }
 
@@ -157,7 +159,7 @@ TextLabel::TextLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::Plain
 std::string TextLabel::Text() const { return ToStdString(text()); }
 
 void TextLabel::SetText(std::string_view text) {
-    setText(ToQString(text));
+    setText(ShownText(text));
     // Labels size themselves to their text, so a longer status or result is never cut.
     resize(sizeHint().width(), height());
 }
@@ -268,7 +270,7 @@ std::string StringGrid::Cell(int column, int row) const {
 void StringGrid::SetCell(int column, int row, std::string_view text) {
     if (column < 0 || column >= columnCount() || row < 0 || row >= RowCount()) return;
     if (fixedHeaderRow_ && row == 0) {
-        HeaderItem(column)->setText(ToQString(text));
+        HeaderItem(column)->setText(ShownText(text));
         return;
     }
     QTableWidgetItem* cell = item(ModelRow(row), column);
@@ -276,7 +278,7 @@ void StringGrid::SetCell(int column, int row, std::string_view text) {
         cell = new QTableWidgetItem();
         setItem(ModelRow(row), column, cell);
     }
-    cell->setText(ToQString(text));
+    cell->setText(ShownText(text));
 }
 
 void StringGrid::SetRow(int row, const TextRow& texts) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "text_grid.h"
+#include "translation.h"
 
 // The few controls the handlers use, with the behaviour they rely on.
 // Texts are UTF-8 std::string on this side, so handlers pass the results of the plain
@@ -20,6 +21,10 @@
 
 // The UTF-8 `text` as Qt holds it.
 QString ToQString(std::string_view text);
+// The program's Czech `czech` in the window's language (Translated), as Qt holds it. The controls
+// below show every text they are given this way; numbers and values have no translation and
+// stay as they are.
+QString ShownText(std::string_view czech);
 
 // Makes the Tab key go through `widgets` in their order.
 void ChainTabOrder(std::span<QWidget* const> widgets);

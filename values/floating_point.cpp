@@ -2,6 +2,8 @@
 
 #include <cfenv>
 
+#include "translation.h"
+
 namespace {
 constexpr int Faults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 }
@@ -15,7 +17,8 @@ void FloatingPointFaultGuard::ThrowOnFault() const {
     const int raised = std::fetestexcept(Faults);
     if (raised == 0) return;
     std::feclearexcept(Faults);
-    if (raised & FE_DIVBYZERO) throw ArithmeticError("Dělení nulou");
-    if (raised & FE_OVERFLOW) throw ArithmeticError("Přetečení rozsahu čísel");
-    throw ArithmeticError("Neplatná početní operace");
+    if (raised & FE_DIVBYZERO) throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Dělení nulou"));
+    if (raised & FE_OVERFLOW)
+        throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Přetečení rozsahu čísel"));
+    throw ArithmeticError(QT_TRANSLATE_NOOP("Ohmira", "Neplatná početní operace"));
 }

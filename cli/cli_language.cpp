@@ -1,0 +1,43 @@
+#include "cli_language.h"
+
+#include <unordered_map>
+
+#include "text_table.h"
+
+std::string EnglishText(std::string_view czech) {
+    static const std::unordered_map<std::string_view, std::string_view> english = [] {
+        std::unordered_map<std::string_view, std::string_view> table;
+        for (const TextTranslation& row : EnglishTexts) table.emplace(row.source, row.translation);
+        return table;
+    }();
+    const auto found = english.find(czech);
+    return std::string(found == english.end() ? czech : found->second);
+}
+
+std::optional<Language> LanguageOfArguments(int argc, const char* const* argv) {
+    constexpr std::string_view option = "--lang";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        if (argument == option && i + 1 < argc) return LanguageNamed(argv[i + 1]);
+        if (argument.starts_with(option) && argument.substr(option.size()).starts_with('='))
+            return LanguageNamed(argument.substr(option.size() + 1));
+    }
+    return std::nullopt;
+}
+
+void UseLanguage(Language language) {
+    SetTextLookup(language == Language::English ? TextLookup(EnglishText) : TextLookup());
+}
+
+void AddLanguageOption(CLI::App& app) {
+    app.add_option_function<std::string>(
+           "--lang",
+           [](const std::string& code) {
+               if (!LanguageNamed(code))
+                   throw CLI::ValidationError(
+                       "--lang", "the language must be cs or en, not \"" + code + "\"");
+           },
+           "The language of the output: cs (default) or en")
+        ->type_name("cs|en");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "translation.h"
+
+// The language of ohmira-cli's output: Czech, as scripts rely on, unless `--lang en` asks for
+// English. Grids, messages and the help then speak it.
+
+// The English of the program's Czech `czech`, from translations/ohmira_en.ts; `czech` itself
+// when it has no translation (a number, a value).
+std::string EnglishText(std::string_view czech);
+
+// The language that `--lang CODE` or `--lang=CODE` names among the arguments before a `--`;
+// nothing when none does. The help texts are made before the command line is parsed, so the
+// language is chosen first.
+std::optional<Language> LanguageOfArguments(int argc, const char* const* argv);
+
+// Makes the texts of the output speak `language`.
+void UseLanguage(Language language);
+
+// Adds `--lang cs|en` to `app`, which refuses any other code with a usage error.
+void AddLanguageOption(CLI::App& app);

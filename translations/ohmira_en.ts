@@ -1,0 +1,363 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>Ohmira</name>
+    <message>
+        <source>Dělení nulou</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>Přetečení rozsahu čísel</source>
+        <translation>Numeric overflow</translation>
+    </message>
+    <message>
+        <source>Neplatná početní operace</source>
+        <translation>Invalid arithmetic operation</translation>
+    </message>
+    <message>
+        <source>Výstup nelze zapsat: %1</source>
+        <translation>Cannot write the output: %1</translation>
+    </message>
+    <message>
+        <source>Neočekávaná chyba</source>
+        <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Hodnota:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Hledej</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Řada</source>
+        <translation>Ser.</translation>
+    </message>
+    <message>
+        <source>Známý odpor</source>
+        <translation>Known R</translation>
+    </message>
+    <message>
+        <source>Sériová kombinace</source>
+        <translation>Series combination</translation>
+    </message>
+    <message>
+        <source>Paralelní kombinace</source>
+        <translation>Parallel combination</translation>
+    </message>
+    <message>
+        <source>Zadané:</source>
+        <translation>Given:</translation>
+    </message>
+    <message>
+        <source>Nic|R1|R2|R1 dekáda|R2 dekáda</source>
+        <translation>None|R1|R2|R1 decade|R2 decade</translation>
+    </message>
+    <message>
+        <source>Sestav z kombinace</source>
+        <translation>Build from pair</translation>
+    </message>
+    <message>
+        <source>Hodnoty</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Proud děličem do:</source>
+        <translation>I1 max:</translation>
+    </message>
+    <message>
+        <source>Kombinace</source>
+        <translation>Combinations</translation>
+    </message>
+    <message>
+        <source>Dělič Návrh</source>
+        <translation>Divider design</translation>
+    </message>
+    <message>
+        <source>Dělič výpočet</source>
+        <translation>Divider calculator</translation>
+    </message>
+    <message>
+        <source>Odporové řady</source>
+        <translation>Resistor series</translation>
+    </message>
+    <message>
+        <source>Sítě</source>
+        <translation>Networks</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source> Výsledek [Ohm]</source>
+        <translation> Result [Ohm]</translation>
+    </message>
+    <message>
+        <source> Chyba [%]</source>
+        <translation> Error [%]</translation>
+    </message>
+    <message>
+        <source> Rozdíl [Ohm]</source>
+        <translation> Diff. [Ohm]</translation>
+    </message>
+    <message>
+        <source>Zadaná pevná hodnota je mimo rozsah</source>
+        <translation>The known resistor is out of range</translation>
+    </message>
+    <message>
+        <source>Zadaný řetězec není číslo</source>
+        <translation>The value entered is not a number</translation>
+    </message>
+    <message>
+        <source>Zadaná hodnota je mimo rozsah</source>
+        <translation>The value entered is out of range</translation>
+    </message>
+    <message>
+        <source>Hledání...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>Třídění sériové...</source>
+        <translation>Sorting series...</translation>
+    </message>
+    <message>
+        <source>Třídění paralelní...</source>
+        <translation>Sorting parallel...</translation>
+    </message>
+    <message>
+        <source>Třídění ...</source>
+        <translation>Sorting...</translation>
+    </message>
+    <message>
+        <source>  UOUT korig [V]</source>
+        <translation>  Vout corr. [V]</translation>
+    </message>
+    <message>
+        <source>  UIN korig [V]</source>
+        <translation>  Vin corr. [V]</translation>
+    </message>
+    <message>
+        <source> Chyba UOUT [%]</source>
+        <translation> Error Vout [%]</translation>
+    </message>
+    <message>
+        <source> Rozdíl UOUT [V]</source>
+        <translation> Diff. Vout [V]</translation>
+    </message>
+    <message>
+        <source>  Rozdíl UIN [V]</source>
+        <translation>  Diff. Vin [V]</translation>
+    </message>
+    <message>
+        <source>Pro zadané hodnoty nelze dělič spočítat. %1.</source>
+        <translation>The divider cannot be computed for these values. %1.</translation>
+    </message>
+    <message>
+        <source>%1 není kladný</source>
+        <translation>%1 is not positive</translation>
+    </message>
+    <message>
+        <source>%1 nenalezen</source>
+        <translation>%1 not found</translation>
+    </message>
+    <message>
+        <source>Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze.</source>
+        <translation>The exact resistance is not positive; it cannot be built from a pair.</translation>
+    </message>
+    <message>
+        <source>Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace.</source>
+        <translation>No exact resistance was found; there is nothing to build from a pair.</translation>
+    </message>
+    <message>
+        <source>Zadané řetězece nejsou čísla</source>
+        <translation>The values entered are not numbers</translation>
+    </message>
+    <message>
+        <source>Proud děličem musí být větší než nula.</source>
+        <translation>The divider current limit must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Zapojení</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Výsledek [Ohm]</source>
+        <translation>Result [Ohm]</translation>
+    </message>
+    <message>
+        <source>Chyba [%]</source>
+        <translation>Error [%]</translation>
+    </message>
+    <message>
+        <source>Rozdíl [Ohm]</source>
+        <translation>Difference [Ohm]</translation>
+    </message>
+    <message>
+        <source>Součástek</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>Vyloučená hodnota není číslo</source>
+        <translation>An excluded value is not a number</translation>
+    </message>
+    <message>
+        <source>Po vyloučení nezbyla žádná hodnota</source>
+        <translation>No value is left after the exclusions</translation>
+    </message>
+    <message>
+        <source>Vlastní hodnoty</source>
+        <translation>Own values</translation>
+    </message>
+    <message>
+        <source>Textové soubory (*.txt);;Všechny soubory (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Vlastní…</source>
+        <translation>Own…</translation>
+    </message>
+    <message>
+        <source>Součástek nejvýše:</source>
+        <translation>Max. parts:</translation>
+    </message>
+    <message>
+        <source>Vyloučit:</source>
+        <translation>Exclude:</translation>
+    </message>
+    <message>
+        <source>Řádek %1 souboru %2: %3</source>
+        <translation>Line %1 of the file %2: %3</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>nelze přečíst</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>obsahuje hodnotu, která není větší než 0</source>
+        <translation>holds a value that is not greater than 0</translation>
+    </message>
+    <message>
+        <source>obsahuje hodnotu mimo rozsah 0R01 až 100M</source>
+        <translation>holds a value outside 0R01 to 100M</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>hodnoty</source>
+        <translation>values</translation>
+    </message>
+    <message>
+        <source>hodnot</source>
+        <translation>values</translation>
+    </message>
+    <message>
+        <source>Soubor je v kódování %1, uložte ho v kódování UTF-8</source>
+        <translation>The file is encoded in %1; save it as UTF-8</translation>
+    </message>
+    <message>
+        <source>Soubor obsahuje více než %1 různých hodnot</source>
+        <translation>The file holds more than %1 different values</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst</source>
+        <translation>The file %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je větší než 1 MB</source>
+        <translation>The file %1 is larger than 1 MB</translation>
+    </message>
+    <message>
+        <source>%1 není obyčejný soubor</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>Soubor neobsahuje žádnou hodnotu</source>
+        <translation>The file holds no value</translation>
+    </message>
+    <message>
+        <source>Tolerance %1 musí být alespoň 0 % a méně než 100 %.</source>
+        <translation>The tolerance of %1 must be at least 0 % and less than 100 %.</translation>
+    </message>
+    <message>
+        <source>Odpor %1 musí být větší než 0.</source>
+        <translation>Resistor %1 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Okno UOUT: hodnota „od“ nesmí být větší než hodnota „do“.</source>
+        <translation>UOUT window: the lower bound must not be greater than the upper one.</translation>
+    </message>
+    <message>
+        <source>normální</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>rovnoměrné</source>
+        <translation>uniform</translation>
+    </message>
+    <message>
+        <source>Řada:</source>
+        <translation>Series:</translation>
+    </message>
+    <message>
+        <source>Rozdělení:</source>
+        <translation>Distrib.:</translation>
+    </message>
+    <message>
+        <source>UOUT od:</source>
+        <translation>Window:</translation>
+    </message>
+    <message>
+        <source>do:</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>Tolerance…</source>
+        <translation>Tolerance…</translation>
+    </message>
+    <message>
+        <source>Jmenovitě</source>
+        <translation>Nominal</translation>
+    </message>
+    <message>
+        <source>Nejhorší případ</source>
+        <translation>Worst case</translation>
+    </message>
+    <message>
+        <source>Vzorky</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>V toleranci: %1</source>
+        <translation>In window: %1</translation>
+    </message>
+    <message>
+        <source>Metoda</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Jmenovitě [V]</source>
+        <translation>Nominal [V]</translation>
+    </message>
+    <message>
+        <source>Odchylka [%]</source>
+        <translation>Deviation [%]</translation>
+    </message>
+    <message>
+        <source>Statisticky (RSS)</source>
+        <translation>Statistical (RSS)</translation>
+    </message>
+</context>
+</TS>
