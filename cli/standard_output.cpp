@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 #include "cli_contract.h"
 #include "console.h"
@@ -46,13 +47,37 @@ StandardOutput::StandardOutput() : buffer_(STDOUT_FILENO), previous_(std::cout.r
 
 StandardOutput::~StandardOutput() { std::cout.rdbuf(previous_); }
 
+namespace {
+
+// The likely causes of a failed write in the program's language; the system words any other.
+std::string CauseOf(int error) {
+    switch (error) {
+        case ENOSPC:
+            return Translated(QT_TRANSLATE_NOOP("Ohmira", "na zařízení není místo"));
+        case EBADF:
+            return Translated(QT_TRANSLATE_NOOP("Ohmira", "výstup je zavřený"));
+        case EIO:
+            return Translated(QT_TRANSLATE_NOOP("Ohmira", "chyba zařízení"));
+        case EFBIG:
+            return Translated(QT_TRANSLATE_NOOP("Ohmira", "soubor by byl příliš velký"));
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return Translated(QT_TRANSLATE_NOOP("Ohmira", "zápis není dovolen"));
+        default:
+            return std::strerror(error);
+    }
+}
+
+}  // namespace
+
 int StandardOutput::Finished(int status) {
     std::cout.flush();
     const int error = buffer_.Error();
     if (error == 0) return status;
     if (error != EPIPE)
         std::cerr << Translated(QT_TRANSLATE_NOOP("Ohmira", "Výstup nelze zapsat: %1"),
-                                {std::strerror(error)})
+                                {CauseOf(error)})
                   << '\n';
     return static_cast<int>(ExitStatus::ErrorMessage);
 }

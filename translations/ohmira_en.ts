@@ -359,5 +359,25 @@
         <source>Statisticky (RSS)</source>
         <translation>Statistical (RSS)</translation>
     </message>
+    <message>
+        <source>na zařízení není místo</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>výstup je zavřený</source>
+        <translation>the output is closed</translation>
+    </message>
+    <message>
+        <source>chyba zařízení</source>
+        <translation>a device error</translation>
+    </message>
+    <message>
+        <source>soubor by byl příliš velký</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>zápis není dovolen</source>
+        <translation>writing is not permitted</translation>
+    </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@ full_device() {
     fi
 }
 
-full="Výstup nelze zapsat: No space left on device"
+full="Výstup nelze zapsat: na zařízení není místo"
 full_device 1 "$full" -- series E6
 full_device 1 "$full" -- --help
 full_device 1 "$full" -- network 4k7 --parts 4 --best 1000
@@ -30,7 +30,7 @@ full_device 3 "" -- divider --uin '' --uout 5
 
 "$cli" series E6 >&- 2>"$err"
 status=$?
-[[ $status -eq 1 && $(cat "$err") == "Výstup nelze zapsat: Bad file descriptor" ]] \
+[[ $status -eq 1 && $(cat "$err") == "Výstup nelze zapsat: výstup je zavřený" ]] \
     || { echo "FAILED: closed standard output: status $status, '$(cat "$err")'"; failures=$((failures + 1)); }
 
 # A reader that stops after one line: the first line, then an end by SIGPIPE (128 + 13) without
