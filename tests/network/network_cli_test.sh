@@ -94,6 +94,11 @@ mkdir "$files/složka"
 expect 1 "" -- network 1k --values "$files/složka"
 expect_stderr "„složka“ není obyčejný soubor"
 
+# A file named with Czech letters opens, on Windows too.
+printf '4k7\n' >"$files/šuplík.txt"
+expect 0 "$header
+"$'4k70\t 4k70\t0\t0\t1' -- network 4k7 --values "$files/šuplík.txt" --parts 1
+
 # Text saved by Windows editors: a UTF-8 byte-order mark is passed over, UTF-16 is named.
 printf '\xef\xbb\xbf4k7\r\n' >"$files/bom.txt"
 expect 0 "$header
