@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "handler_errors.h"
@@ -16,16 +17,6 @@ namespace {
 
 // Where the build embeds the compiled translations of the window's texts.
 constexpr char TranslationsFolder[] = ":/ohmira/translations";
-
-// The value of `--lang VALUE` or `--lang=VALUE`; nothing without the option.
-std::optional<QString> LanguageArgument(const QStringList& arguments) {
-    const QString option = QStringLiteral("--lang");
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == option) return arguments.value(i + 1);
-        if (arguments[i].startsWith(option + '=')) return arguments[i].mid(option.size() + 1);
-    }
-    return std::nullopt;
-}
 
 // The locale of messages as the C library takes it from the environment.
 QString MessagesLocale() {
@@ -54,10 +45,13 @@ bool InstallTranslator(QCoreApplication& application, const QString& file, const
 }  // namespace
 
 Language ChosenLanguage(const QStringList& arguments) {
-    const std::optional<QString> code = LanguageArgument(arguments);
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments) texts.push_back(argument.toStdString());
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    const std::optional<std::string_view> code = LanguageCodeOf(views);
     if (!code) return EnvironmentLanguage();
-    if (const auto named = LanguageNamed(code->toStdString())) return *named;
-    std::cerr << "ohmira: --lang takes cs or en, not \"" << code->toStdString() << "\"\n";
+    if (const auto named = LanguageNamed(*code)) return *named;
+    std::cerr << "ohmira: --lang takes cs or en, not \"" << *code << "\"\n";
     return EnvironmentLanguage();
 }
 

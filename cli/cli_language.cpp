@@ -1,6 +1,7 @@
 #include "cli_language.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "text_table.h"
 
@@ -15,15 +16,9 @@ std::string EnglishText(std::string_view czech) {
 }
 
 std::optional<Language> LanguageOfArguments(int argc, const char* const* argv) {
-    constexpr std::string_view option = "--lang";
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--") break;
-        if (argument == option && i + 1 < argc) return LanguageNamed(argv[i + 1]);
-        if (argument.starts_with(option) && argument.substr(option.size()).starts_with('='))
-            return LanguageNamed(argument.substr(option.size() + 1));
-    }
-    return std::nullopt;
+    const std::vector<std::string_view> arguments(argv, argv + argc);
+    const std::optional<std::string_view> code = LanguageCodeOf(arguments);
+    return code ? LanguageNamed(*code) : std::nullopt;
 }
 
 void UseLanguage(Language language) {

@@ -14,8 +14,8 @@
 // when it has no translation (a number, a value).
 std::string EnglishText(std::string_view czech);
 
-// The language that `--lang CODE` or `--lang=CODE` names among the arguments before a `--`;
-// nothing when none does. The help texts are made before the command line is parsed, so the
+// The language that `--lang CODE` or `--lang=CODE` names (LanguageCodeOf); nothing when none
+// does. The help texts are made before the command line is parsed, so the
 // language is chosen first.
 std::optional<Language> LanguageOfArguments(int argc, const char* const* argv);
 

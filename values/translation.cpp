@@ -20,6 +20,18 @@ std::optional<Language> LanguageNamed(std::string_view code) {
     return std::nullopt;
 }
 
+std::optional<std::string_view> LanguageCodeOf(std::span<const std::string_view> arguments) {
+    constexpr std::string_view option = "--lang";
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--") break;
+        if (argument == option) return i + 1 < arguments.size() ? arguments[i + 1] : "";
+        if (argument.starts_with(option) && argument.substr(option.size()).starts_with('='))
+            return argument.substr(option.size() + 1);
+    }
+    return std::nullopt;
+}
+
 Language DesktopLanguage(std::string_view messagesLocale,
                          std::span<const std::string> uiLanguages) {
     const std::string_view locale = LanguagePart(messagesLocale);

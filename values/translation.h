@@ -24,6 +24,10 @@ enum class Language { Czech, English };
 // The language of a code as `--lang` takes it ("cs", "en"); nothing for any other.
 std::optional<Language> LanguageNamed(std::string_view code);
 
+// The code that `--lang CODE` or `--lang=CODE` gives among a program's `arguments` (its name
+// first) before a `--`: empty for a `--lang` that ends them; nothing without the option.
+std::optional<std::string_view> LanguageCodeOf(std::span<const std::string_view> arguments);
+
 // The language of the window on a desktop whose message locale is `messagesLocale` ("C",
 // "cs_CZ", ...) and whose user-interface languages are `uiLanguages`, the preferred first ("en-US",
 // "sk", ...): Czech under the C or POSIX locale and when the first language is Czech or Slovak,
