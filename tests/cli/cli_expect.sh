@@ -23,6 +23,7 @@ expect() {
         echo "FAILED: ohmira-cli $*"
         echo "  status $actual_status, expected $status"
         diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual") | sed 's/^/  /'
+        [[ -z $last_stderr ]] || printf '%s\n' "$last_stderr" | sed 's/^/  stderr: /'
         failures=$((failures + 1))
     fi
 }
