@@ -9,8 +9,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
@@ -20,7 +18,6 @@
 #include <QValueAxis>
 #include <QtTest>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -403,17 +400,10 @@ class EnglishWindowTest : public QObject {
 
     void qtsOwnTextsSpeakEnglish() {
         FormFixture fixture;
-        const auto withoutMnemonic = [](QString text) {
-            return text.remove('&').section('\t', 0, 0);
-        };
-        const std::unique_ptr<QMenu> menu(fixture.form.EHodnota->createStandardContextMenu());
-        QStringList menuTexts;
-        for (const QAction* action : menu->actions()) menuTexts << withoutMnemonic(action->text());
+        const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.EHodnota);
         for (const char* text : {"Undo", "Cut", "Copy", "Paste"})
-            QVERIFY2(menuTexts.contains(text), qPrintable(menuTexts.join(", ")));
-        const QMessageBox box(QMessageBox::Question, "Ohmira", "",
-                              QMessageBox::Ok | QMessageBox::Cancel);
-        QCOMPARE(withoutMnemonic(box.button(QMessageBox::Cancel)->text()), QString("Cancel"));
+            QVERIFY2(texts.fieldMenu.contains(text), qPrintable(texts.fieldMenu.join(", ")));
+        QCOMPARE(texts.cancelButton, QString("Cancel"));
     }
 };
 

@@ -1,6 +1,11 @@
 #include "form_fixture.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <memory>
 #include <utility>
 
 #include "number_entry.h"
@@ -67,6 +72,18 @@ TextGrid RowsOf(const StringGrid& grid) {
     TextGrid rows;
     for (int row = 0; row < grid.RowCount(); ++row) rows.push_back(RowOf(grid, row));
     return rows;
+}
+
+QtOwnTexts QtOwnTextsOf(EditField& field) {
+    const auto withoutMnemonic = [](QString text) { return text.remove('&').section('\t', 0, 0); };
+    QtOwnTexts texts;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    for (const QAction* action : menu->actions())
+        texts.fieldMenu << withoutMnemonic(action->text());
+    const QMessageBox box(QMessageBox::Question, "Ohmira", "",
+                          QMessageBox::Ok | QMessageBox::Cancel);
+    texts.cancelButton = withoutMnemonic(box.button(QMessageBox::Cancel)->text());
+    return texts;
 }
 
 BusyView BusyViewOf(const TForm1& form, const TextLabel& status) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,14 @@ struct BusyView {
 };
 // The busy state of `form` with `status`, the status label of the searching tab.
 BusyView BusyViewOf(const TForm1& form, const TextLabel& status);
+
+// Texts that Qt itself shows in the window, without their "&" mnemonics and shortcuts: the items
+// of a field's context menu, and the Cancel button of a message box.
+struct QtOwnTexts {
+    QStringList fieldMenu;
+    QString cancelButton;
+};
+QtOwnTexts QtOwnTextsOf(EditField& field);
 
 // Widget tests draw on the offscreen platform unless the environment names another one, so
 // they run alike from ctest, from a terminal and on a machine without a display.

@@ -4,11 +4,8 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHeaderView>
-#include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
-#include <memory>
 
 #include "form_fixture.h"
 #include "network_tab.h"
@@ -453,16 +450,10 @@ void MainWindowTest::otherKeysInTheValueFieldAreTypedNormally() {
 // Whatever the system's language: the window speaks Czech, and so do the texts Qt shows in it.
 void MainWindowTest::qtsOwnTextsSpeakCzech() {
     FormFixture fixture;
-    const auto withoutMnemonic = [](QString text) { return text.remove('&').section('\t', 0, 0); };
-    const std::unique_ptr<QMenu> menu(fixture.form.EHodnota->createStandardContextMenu());
-    QStringList menuTexts;
-    for (const QAction* action : menu->actions()) menuTexts << withoutMnemonic(action->text());
+    const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.EHodnota);
     for (const char* text : {"Zpět", "Vyjmout", "Kopírovat", "Vložit"})
-        QVERIFY2(menuTexts.contains(text), qPrintable(menuTexts.join(", ")));
-
-    const QMessageBox box(QMessageBox::Question, "Ohmira", "",
-                          QMessageBox::Ok | QMessageBox::Cancel);
-    QCOMPARE(withoutMnemonic(box.button(QMessageBox::Cancel)->text()), QString("Zrušit"));
+        QVERIFY2(texts.fieldMenu.contains(text), qPrintable(texts.fieldMenu.join(", ")));
+    QCOMPARE(texts.cancelButton, QString("Zrušit"));
 
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
