@@ -15,8 +15,8 @@
 std::string EnglishText(std::string_view czech);
 
 // The language that `--lang CODE` or `--lang=CODE` names (LanguageCodeOf); nothing when none
-// does. The help texts are made before the command line is parsed, so the
-// language is chosen first.
+// does. The help texts are made before the command line is parsed, so the language is chosen
+// first.
 std::optional<Language> LanguageOfArguments(int argc, const char* const* argv);
 
 // Makes the texts of the output speak `language`.

@@ -10,27 +10,18 @@
 #include <QTabWidget>
 #include <QWidget>
 
-namespace {
-
-QFont ArialOfPixels(int pixels, bool bold) {
-    QFont font("Arial");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-}  // namespace
+#include "fonts.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
     window.setFixedSize(726, 452);
     window.setWindowTitle("Ohmira - v1.3");
-    window.setFont(ArialOfPixels(11, false));
+    window.setFont(MakeFont(Arial11));
 
     auto* tabs = new QTabWidget(&window);
     tabs->setGeometry(0, 0, 725, 433);
-    tabs->setFont(ArialOfPixels(13, true));
+    tabs->setFont(MakeFont(Arial13Bold));
     auto* first = new QWidget;
     tabs->addTab(first, "Kombinace");
     for (const char* caption :
@@ -39,14 +30,14 @@ int main(int argc, char** argv) {
     }
 
     auto* caption = new QLabel("Hodnota:", first);
-    caption->setFont(ArialOfPixels(16, false));
+    caption->setFont(MakeFont(Arial16));
     caption->setGeometry(8, 4, 63, 18);
     (new QLineEdit(first))->setGeometry(80, 4, 89, 22);
     auto* unit = new QComboBox(first);
     unit->addItems({"R", "k", "M"});
     unit->setGeometry(176, 4, 45, 22);
     auto* search = new QPushButton("Hledej", first);
-    search->setFont(ArialOfPixels(13, true));
+    search->setFont(MakeFont(Arial13Bold));
     search->setGeometry(236, 0, 105, 29);
 
     window.show();
