@@ -5,10 +5,10 @@
 #include "busy_search.h"
 #include "fonts.h"
 #include "handler_errors.h"
-#include "main_window.h"
 #include "network_grid.h"
 #include "network_run.h"
 #include "number_entry.h"
+#include "tab_host.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class NetworkOnWindow final : public BusySteps<NetworkSteps> {
 
 }  // namespace
 
-NetworkTab::NetworkTab(TForm1& window) : window_(window) {
+NetworkTab::NetworkTab(TabHost& host) : host_(host) {
     setObjectName("TSSite");
     ChooseValuesFile = [this] {
         const QString path = QFileDialog::getOpenFileName(
@@ -121,7 +121,7 @@ NetworkFields NetworkTab::Fields() const {
 
 void NetworkTab::Search() {
     const NetworkFields fields = Fields();
-    BusySearch busy(window_, *window_.PBVypocetPozice, *LblSiteStatus);
+    BusySearch busy(host_.BusyWindow(), host_.Bar(), *LblSiteStatus);
     NetworkOnWindow steps(*this, busy);
     const auto outcome = busy.Run(
         [&] { return RunNetworkSearch(fields, SystemDecimalSeparator(), workspace_, steps); });

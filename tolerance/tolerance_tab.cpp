@@ -13,8 +13,8 @@
 #include "divider_calc_update.h"
 #include "fonts.h"
 #include "handler_errors.h"
-#include "main_window.h"
 #include "number_entry.h"
+#include "tab_host.h"
 
 namespace {
 
@@ -113,13 +113,13 @@ void SetAxis(QValueAxis& axis, const ChartAxis& shown) {
 
 }  // namespace
 
-ToleranceTab::ToleranceTab(TForm1& window) : window_(window) {
+ToleranceTab::ToleranceTab(TabHost& host) : host_(host) {
     setObjectName("TSTolerance");
     CreateControls();
     SetStartTexts();
     BindEvents();
-    window_.AddDesignAction(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
-                            [this](const ShownDesign& design) { TakeOver(design); });
+    host_.Receive<ShownDesign>(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
+                               [this](const ShownDesign& design) { TakeOver(design); });
     RunHandler([this] { Recalculate(); });
 }
 
@@ -307,7 +307,7 @@ void ToleranceTab::TakeOver(const ShownDesign& design) {
     ToleranceChoices choices = Choices();
     TakeOverDesign(design, SystemDecimalSeparator(), texts, choices);
     Show(texts, choices);
-    window_.PageControl1->setCurrentWidget(this);
+    host_.ShowPage(*this);
     Recalculate();
 }
 

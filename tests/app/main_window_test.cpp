@@ -333,7 +333,7 @@ void MainWindowTest::everyControlLiesInsideItsPage() {
 void MainWindowTest::groupLineRunsThroughItsCaptionWellAboveTheFirstRow() {
     FormFixture fixture;
     fixture.form.PageControl1->setCurrentWidget(fixture.form.TSDelic2);
-    for (const DividerCalculatorControls& group : fixture.form.DividerCalculators()) {
+    for (const DividerCalculatorControls& group : fixture.form.TSDelic2->DividerCalculators()) {
         const QImage picture = group.box->grab().toImage();
         // Right of the caption, the first ink from the top is the frame's top line.
         const int x = picture.width() - 12;
@@ -400,10 +400,10 @@ void MainWindowTest::nothingRunsAtStart() {
     QVERIFY(form.isEnabled());
     QCOMPARE(form.PBVypocetPozice->Max(), 100);
     QCOMPARE(form.PBVypocetPozice->Position(), 0);
-    QVERIFY(!form.CBKombinacePevny->isChecked());
-    QCOMPARE(form.SGSeriove->Cell(0, 1), "");
-    QCOMPARE(form.SGParalelni->Cell(0, 1), "");
-    QCOMPARE(form.SGDelic->Cell(0, 1), "");
+    QVERIFY(!form.TSKombinace->CBKombinacePevny->isChecked());
+    QCOMPARE(form.TSKombinace->SGSeriove->Cell(0, 1), "");
+    QCOMPARE(form.TSKombinace->SGParalelni->Cell(0, 1), "");
+    QCOMPARE(form.TSDelic->SGDelic->Cell(0, 1), "");
 }
 
 void MainWindowTest::tabKeyFollowsTheTabOrder_data() {
@@ -443,14 +443,14 @@ void MainWindowTest::tabKeyFollowsTheTabOrder() {
 
 void MainWindowTest::otherKeysInTheValueFieldAreTypedNormally() {
     FormFixture fixture;
-    QTest::keyClicks(fixture.form.EHodnota, "4,7e3 k");
-    QCOMPARE(fixture.form.EHodnota->Text(), "4,7e3 k");
+    QTest::keyClicks(fixture.form.TSKombinace->EHodnota, "4,7e3 k");
+    QCOMPARE(fixture.form.TSKombinace->EHodnota->Text(), "4,7e3 k");
 }
 
 // Whatever the system's language: the window speaks Czech, and so do the texts Qt shows in it.
 void MainWindowTest::qtsOwnTextsSpeakCzech() {
     FormFixture fixture;
-    const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.EHodnota);
+    const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.TSKombinace->EHodnota);
     for (const char* text : {"Zpět", "Vyjmout", "Kopírovat", "Vložit"})
         QVERIFY2(texts.fieldMenu.contains(text), qPrintable(texts.fieldMenu.join(", ")));
     QCOMPARE(texts.cancelButton, QString("Zrušit"));
@@ -467,10 +467,10 @@ void MainWindowTest::everyLinkLabelOpensTheSameAddress() {
     TForm1& form = fixture.form;
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "Open");
-    const QList<QPair<QWidget*, LinkLabel*>> links{{form.TSKombinace, form.Label5},
-                                                   {form.TSDelic, form.Label7},
-                                                   {form.TSDelic2, form.Label44},
-                                                   {form.TabSheet1, form.Label45}};
+    const QList<QPair<QWidget*, LinkLabel*>> links{{form.TSKombinace, form.TSKombinace->Label5},
+                                                   {form.TSDelic, form.TSDelic->Label7},
+                                                   {form.TSDelic2, form.TSDelic2->Label44},
+                                                   {form.TabSheet1, form.TabSheet1->Label45}};
     for (const auto& [page, link] : links) {
         form.PageControl1->setCurrentWidget(page);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
