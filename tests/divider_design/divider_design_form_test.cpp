@@ -363,7 +363,7 @@ class DividerDesignFormTest : public QObject {
                                         << "" << notANumber;
         QTest::newRow("empty given resistor") << "12" << GivenR1 << ""
                                               << "" << notANumber;
-        QTest::newRow("given resistor not a number") << "12" << GivenR2 << "1k"
+        QTest::newRow("given resistor not a number") << "12" << GivenR2 << "1m"
                                                      << "" << notANumber;
         QTest::newRow("current limit in letters") << "12" << Nic << ""
                                                   << "abc" << notANumber;
