@@ -1,13 +1,17 @@
 #include "main_window.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <utility>
 
 #include "assets.h"
 #include "fonts.h"
+#include "growth.h"
 #include "network_tab.h"
 #include "tolerance_tab.h"
 #include "window_placement.h"
@@ -17,7 +21,10 @@ namespace {
 // The program's web address, opened by the link labels.
 constexpr char WebAddress[] = "https://ohmira.example.org/";
 
+// The start size, and what of it the tabs and the bar take.
 constexpr QSize ClientSize{726, 452};
+constexpr QSize TabsMargin{1, 19};
+constexpr int BarHeight = 17;
 
 }  // namespace
 
@@ -26,27 +33,59 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Ohmira - v1.3");
     setWindowIcon(QIcon(ProgramIcon));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ClientSize);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    resize(ClientSize);
     setFont(MakeFont(Arial11));
     CreateControls();
     CreatePages();
     PageControl1->setCurrentWidget(TSKombinace);
+    LayOutContent();
     PlaceOnScreen();
 }
 
 void TForm1::CreateControls() {
-    PBVypocetPozice = new ProgressBar(this);
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    // The keyboard goes from the last control of a page to the tabs, as in a window without it.
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    content_ = new QWidget();
+    content_->setMinimumSize(ClientSize);
+    content_->installEventFilter(this);
+
+    PBVypocetPozice = new ProgressBar(content_);
     PBVypocetPozice->setObjectName("PBVypocetPozice");
-    PBVypocetPozice->setGeometry(0, 435, 726, 17);
     PBVypocetPozice->SetMax(100);
     PBVypocetPozice->SetPosition(0);
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new QTabWidget(content_);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(0, 0, 725, 433);
     PageControl1->setFont(MakeFont(Arial13Bold));
+    scroller_->setWidget(content_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller_);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize) LayOutContent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Again once shown: only now may the window know its frame.
+    if (!std::exchange(placed_, true)) PlaceOnScreen();
+}
+
+void TForm1::LayOutContent() {
+    const QSize size = content_->size().expandedTo(ClientSize);
+    PageControl1->setGeometry(QRect(QPoint(0, 0), size - TabsMargin));
+    PBVypocetPozice->setGeometry(0, size.height() - BarHeight, size.width(), BarHeight);
+    const QSize extra = size - ClientSize;
+    for (int tab = 0; tab < PageControl1->count(); ++tab)
+        GrowPage(*PageControl1->widget(tab), extra);
 }
 
 // The tabs in the window's order.
@@ -63,6 +102,9 @@ void TForm1::PlaceOnScreen() {
     const QScreen* const display = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!display) return;
     const QRect area = display->availableGeometry();
+    // The frame's own width and height, once the window has one.
+    const QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(area.size() - frame));
     QRect centred = frameGeometry();
     centred.moveCenter(area.center());
     move(PlacedInside(centred, area).topLeft());

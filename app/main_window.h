@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -11,7 +12,10 @@
 #include "widgets.h"
 
 // The one window of Ohmira, Form1: the tabs' pages and a progress bar along the bottom edge.
-// Each page lives in its tab's folder and reaches the window only through TabHost.
+// Each page lives in its tab's folder and reaches the window only through TabHost. The window
+// opens at its start size, and can be made larger or maximised: the pages' grids and pictures
+// grow with it (Growth). On a screen too small for the start size it fits the screen's free
+// area and its content scrolls.
 class TForm1 : public QWidget, public TabHost {
     Q_OBJECT
 
@@ -33,8 +37,14 @@ class TForm1 : public QWidget, public TabHost {
     void ShowPage(QWidget& page) override;
     void ShowManual() override;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
   private:
     void CreateControls();
+    // Places the tabs and the bar, and the pages' controls, for the content's present size.
+    void LayOutContent();
     void CreatePages();
     void PlaceOnScreen();
 
@@ -45,4 +55,8 @@ class TForm1 : public QWidget, public TabHost {
         PageControl1->addTab(page, ShownText(caption));
         return page;
     }
+
+    QScrollArea* scroller_;
+    QWidget* content_;  // the tabs and the bar, at least as large as the start size
+    bool placed_ = false;
 };

@@ -7,6 +7,7 @@
 #include "combination_run.h"
 #include "control_table.h"
 #include "divider_tab.h"
+#include "growth.h"
 #include "handler_errors.h"
 #include "number_entry.h"
 #include "tab_host.h"
@@ -59,6 +60,10 @@ CombinationTab::CombinationTab(TabHost& host) : host_(host) {
     setObjectName("TSKombinace");
     CreateControls<CombinationTab>(*this, Controls);
     SetUpGrids<CombinationTab>(*this, Grids);
+    SetGrowth(*SGSeriove, FillsLeftHalf);
+    SetGrowth(*SGParalelni, FillsRightHalf);
+    SetGrowth(*Label4, FollowsRightHalf);
+    SetGrowth(*Label5, FollowsBottomRight);
     EHodnota2->setEnabled(false);
     CBNasobitel2->setEnabled(false);
     ChainTabOrder<CombinationTab>(*this, Controls);

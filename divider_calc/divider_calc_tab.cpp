@@ -9,6 +9,7 @@
 #include "assets.h"
 #include "control_table.h"
 #include "divider_calc_update.h"
+#include "growth.h"
 #include "handler_errors.h"
 #include "number_entry.h"
 #include "tab_host.h"
@@ -134,6 +135,7 @@ DividerCalcTab::DividerCalcTab(TabHost& host) {
     // The calculator groups come first on their tab.
     CreateDividerCalculators();
     CreateControls<DividerCalcTab>(*this, Controls);
+    SetGrowth(*Label44, FollowsBottomRight);
     SetTabOrder();
     BindEvents();
     OpenManualOnClick(*Label44, host);

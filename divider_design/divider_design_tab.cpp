@@ -10,6 +10,7 @@
 #include "busy_search.h"
 #include "control_table.h"
 #include "divider_grid.h"
+#include "growth.h"
 #include "handler_errors.h"
 #include "number_entry.h"
 #include "tab_host.h"
@@ -89,6 +90,7 @@ DividerDesignTab::DividerDesignTab(TabHost& host) : host_(host) {
     // The search status is written over the corner of the circuit picture.
     LblDStatusPopis->raise();
     SetUpGrids<DividerDesignTab>(*this, Grids);
+    SetGrowth(*SGDelic, FillsPage);
     ChainTabOrder<DividerDesignTab>(*this, Controls);
     BindEvents();
     RunHandler([this] { FormCreate(); });

@@ -4,6 +4,7 @@
 
 #include "busy_search.h"
 #include "fonts.h"
+#include "growth.h"
 #include "handler_errors.h"
 #include "network_grid.h"
 #include "network_run.h"
@@ -92,6 +93,8 @@ void NetworkTab::CreateControls() {
         SGSite->SetColumnWidth(static_cast<int>(column), ColumnWidths[column]);
         SGSite->SetCell(static_cast<int>(column), 0, NetworkGridHeaders[column]);
     }
+
+    SetGrowth(*SGSite, FillsPage);
 
     ChainTabOrder(std::array<QWidget*, 7>{ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek,
                                           ESiteVyloucit, BtnSiteHledej, CBSiteRada, SGSite});

@@ -2,6 +2,7 @@
 #include "series_view_tab.h"
 
 #include "control_table.h"
+#include "growth.h"
 #include "handler_errors.h"
 #include "series.h"
 #include "series_grid.h"
@@ -38,6 +39,7 @@ SeriesViewTab::SeriesViewTab(TabHost& host) {
     setObjectName("TabSheet1");
     CreateControls<SeriesViewTab>(*this, Controls);
     SetUpGrids<SeriesViewTab>(*this, Grids);
+    SetGrowth(*SGRady, FillsPage);
     ChainTabOrder<SeriesViewTab>(*this, Controls);
     BindEvents();
     OpenManualOnClick(*Label45, host);

@@ -12,6 +12,7 @@
 
 #include "divider_calc_update.h"
 #include "fonts.h"
+#include "growth.h"
 #include "handler_errors.h"
 #include "number_entry.h"
 #include "tab_host.h"
@@ -174,6 +175,8 @@ void ToleranceTab::CreateControls() {
     SGTolerance->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGTolerance->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QWidget::setTabOrder(previous, SGTolerance);
+    // The grid's rows are the methods, one each: it grows wider only, under the histogram.
+    SetGrowth(*SGTolerance, {0, 1, 1, 0});
 }
 
 void ToleranceTab::CreateChart() {
@@ -217,6 +220,7 @@ void ToleranceTab::CreateChart() {
     HistogramChart->setObjectName("HistogramChart");
     HistogramChart->setRenderHint(QPainter::Antialiasing);
     HistogramChart->setGeometry(ChartPlace);
+    SetGrowth(*HistogramChart, {0, 1, 0, 1});
     // A picture to read, not a control: the Tab key goes through the fields and lists only.
     HistogramChart->setFocusPolicy(Qt::NoFocus);
     HistogramChart->show();

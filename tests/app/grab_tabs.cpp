@@ -1,12 +1,14 @@
 // Writes tab-1.png, tab-2.png, ... of the window, one per tab, into the folder given as the
 // first argument (default: the current folder): in its start-up state, or with "--example" after
 // an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open, and
-// then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider.
+// then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider. With
+// "--maximised" the window fills its screen's free area, as a maximised window does.
 #include <QAbstractItemView>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "main_window.h"
@@ -76,7 +78,13 @@ int main(int argc, char** argv) {
     const QStringList folders = arguments.filter(QRegularExpression(QStringLiteral("^[^-]")));
     const QDir folder(folders.isEmpty() ? QStringLiteral(".") : folders.front());
     TForm1 form;
-    form.show();
+    if (arguments.contains(QStringLiteral("--maximised"))) {
+        // Without a window manager (Xvfb) the maximised state alone does not size the window.
+        form.showMaximized();
+        form.setGeometry(form.screen()->availableGeometry());
+    } else {
+        form.show();
+    }
     if (example) EnterExample(form);
     for (int tab = 0; tab < form.PageControl1->count(); ++tab) {
         form.PageControl1->setCurrentIndex(tab);

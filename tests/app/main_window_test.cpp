@@ -50,7 +50,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void windowIsFixedSizeWithoutMaximiseAndCentred();
+    void windowOpensAtItsStartSizeCentredAndCanBeMaximised();
     void tabsInOrderWithKombinaceActive();
     void initialState_data();
     void initialState();
@@ -73,12 +73,13 @@ class MainWindowTest : public QObject {
     void everyLinkLabelOpensTheSameAddress();
 };
 
-void MainWindowTest::windowIsFixedSizeWithoutMaximiseAndCentred() {
+void MainWindowTest::windowOpensAtItsStartSizeCentredAndCanBeMaximised() {
     FormFixture fixture;
     TForm1& form = fixture.form;
     QCOMPARE(form.size(), QSize(726, 452));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.minimumWidth() < 726 && form.minimumHeight() < 452);
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(form.windowTitle(), QString("Ohmira - v1.3"));
     QVERIFY(!form.windowIcon().isNull());
