@@ -37,6 +37,7 @@ void TForm1::BtnNajdiKombinaciClick() {
     if (const auto* grids = ResultOf(outcome)) {
         SGSeriove->SetRowsUnderHeader(grids->series);
         SGParalelni->SetRowsUnderHeader(grids->parallel);
+        LblStatusPopis->SetText(grids->note);
     }
 }
 
