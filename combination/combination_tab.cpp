@@ -118,6 +118,7 @@ void CombinationTab::BtnNajdiKombinaciClick() {
     if (const auto* grids = ResultOf(outcome)) {
         SGSeriove->SetRowsUnderHeader(grids->series);
         SGParalelni->SetRowsUnderHeader(grids->parallel);
+        LblStatusPopis->SetText(grids->note);
     }
 }
 

@@ -131,7 +131,10 @@ void NetworkTab::Search() {
         [&] { return RunNetworkSearch(fields, SystemDecimalSeparator(), workspace_, steps); });
 
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
-    if (const auto* grid = ResultOf(outcome)) SGSite->SetRowsUnderHeader(*grid);
+    if (const auto* answer = ResultOf(outcome)) {
+        SGSite->SetRowsUnderHeader(answer->grid);
+        LblSiteStatus->SetText(answer->note);
+    }
 }
 
 void NetworkTab::SeriesPicked() {

@@ -252,8 +252,8 @@ bool NetworkGridMatchesFields(const TForm1& form) {
     NetworkSteps unwatched;
     const auto outcome =
         RunNetworkSearch(tab.Fields(), SystemDecimalSeparator(), workspace, unwatched);
-    const auto* grid = ResultOf(outcome);
-    return grid && *grid == GridTexts(*tab.SGSite);
+    const auto* answer = ResultOf(outcome);
+    return answer && answer->grid == GridTexts(*tab.SGSite);
 }
 
 // What the tolerance tab holds and shows, to tell whether an action changed it.
@@ -471,9 +471,9 @@ QString MonkeyTest::CheckWindow() {
     const NetworkTab& network = NetworkTabOf(*form_);
     for (const TextLabel* status : {form_->TSKombinace->LblStatusPopis,
                                     form_->TSDelic->LblDStatusPopis, network.LblSiteStatus}) {
-        // Blank at start-up (ten spaces) and empty after a search; any other text is a stage's.
-        if (!status->text().trimmed().isEmpty())
-            return "a status label still shows " + status->text();
+        // A stage's text ends in "..."; after a search, the label is empty or tells why counts
+        // of parts show no rows.
+        if (status->text().endsWith("...")) return "a status label still shows " + status->text();
     }
     for (const StringGrid* grid : {form_->TSKombinace->SGSeriove, form_->TSKombinace->SGParalelni,
                                    form_->TSDelic->SGDelic, network.SGSite}) {

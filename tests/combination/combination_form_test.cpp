@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int R = 0, k = 1, M = 2;
-constexpr int E12 = 1, E192 = 5;
+constexpr int E12 = 1, E24 = 2, E96 = 4, E192 = 5;
 
 using Row = TextRow;
 
@@ -290,7 +290,7 @@ class CombinationFormTest : public QObject {
     void windowIsDisabledWhileSearchingAndEnabledAfter() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        Retype(*form.TSKombinace->EHodnota, "4.7");
+        Retype(*form.TSKombinace->EHodnota, "4.8");
         std::vector<BusyView> seen;
         // Runs when the search lets pending events through, right after it shows its first stage.
         QTimer::singleShot(
@@ -306,6 +306,30 @@ class CombinationFormTest : public QObject {
         QCOMPARE(form.PBVypocetPozice->Max(),
                  static_cast<int>(form.TSKombinace->CombinationResults.ParallelResults.Count()));
         QCOMPARE(form.PBVypocetPozice->Position(), form.PBVypocetPozice->Max());
+    }
+
+    void theStatusTellsAValueOfTheSeries_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("4k7 in E12") << "4.7" << E12 << "4k7 je hodnota řady E12";
+        QTest::newRow("0R47 in E24") << "0,00047" << E24 << "0R47 je hodnota řady E24";
+        QTest::newRow("4k8 in E12") << "4.8" << E12 << "";
+        QTest::newRow("4k75 in E96") << "4.75" << E96 << "4k75 je hodnota řady E96";
+        QTest::newRow("4k75 in E24") << "4.75" << E24 << "";
+    }
+
+    void theStatusTellsAValueOfTheSeries() {
+        QFETCH(QString, value);
+        QFETCH(int, series);
+        QFETCH(QString, status);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        CombinationTab& tab = *form.TSKombinace;
+        PickItem(*tab.CBRady, series);
+        Retype(*tab.EHodnota, value);
+        tab.BtnNajdiKombinaciClick();
+        QCOMPARE(QString::fromStdString(tab.LblStatusPopis->Text()), status);
     }
 
     void windowIsEnabledAgainWhenTheSearchFails() {
