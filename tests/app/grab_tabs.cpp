@@ -2,7 +2,8 @@
 // first argument (default: the current folder): in its start-up state, or with "--example" after
 // an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open, and
 // then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider. With
-// "--maximised" the window fills its screen's free area, as a maximised window does.
+// "--maximised" the window fills its screen's free area, as a maximised window does; with
+// "--manual" also manual.png, the manual's window.
 #include <QAbstractItemView>
 #include <QDir>
 #include <QPainter>
@@ -94,6 +95,11 @@ int main(int argc, char** argv) {
         if (example && form.PageControl1->currentWidget() == form.TSDelic)
             DrawOpenList(picture, form, *form.TSDelic->CBDelicZadane);
         if (!picture.save(file)) return 1;
+    }
+    if (arguments.contains(QStringLiteral("--manual"))) {
+        form.ShowManual();
+        ProcessMessages();
+        if (!form.Manual->grab().save(folder.filePath(QStringLiteral("manual.png")))) return 1;
     }
     if (example) {
         EnterCurrentLimitExample(form);
