@@ -151,7 +151,7 @@ bool NetworkTab::ChooseOwnValues() {
     const std::string path = ChooseValuesFile();
     if (path.empty()) return false;
     const std::string name = FileNameOf(path);
-    auto own = LoadOwnValues(path, name, SystemDecimalSeparator());
+    auto own = LoadOwnValues(path, name);
     if (const auto* message = std::get_if<Message>(&own)) {
         ShowErrorMessage(this, message->text);
         return false;
