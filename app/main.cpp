@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "assets.h"
+#include "handler_errors.h"
 #include "main_window.h"
 #include "ohmira_application.h"
 

@@ -9,6 +9,7 @@
 #include "floating_point.h"
 #include "notation.h"
 #include "number_entry.h"
+#include "resistance_entry.h"
 #include "series.h"
 #include "translation.h"
 #include "unit_names.h"
@@ -45,9 +46,11 @@ DividerRequest Convert(const DividerFieldTexts& texts, const DividerChoices& cho
     request.iout = CheckedArithmetic(
         [&] { return ConvertNumber(texts.iout, separator) * AmperesPerMicroampere; });
     if (GivesResistor(choices.mode)) {
-        const double unit = ResistanceMultipliers.at(static_cast<std::size_t>(choices.multiplier));
-        request.givenResistance =
-            CheckedArithmetic([&] { return ConvertNumber(texts.parameter, separator) * unit; });
+        const auto given =
+            ParseResistance(texts.parameter, separator,
+                            ResistanceMultipliers.at(static_cast<std::size_t>(choices.multiplier)));
+        if (!given) throw NotANumber();
+        request.givenResistance = CheckedArithmetic([&] { return given->number * given->unit; });
     }
     if (!texts.maxCurrent.empty()) {
         const double unit = UnitMultiplier(CurrentUnitBase, choices.maxCurrentUnit);

@@ -54,7 +54,8 @@ using DividerReading = Reading<DividerFieldTexts, DividerRequest>;
 
 // Reads the fields in this order: an empty UIN or UOUT ends silently; then all five texts are
 // repaired with `decimalSeparator`, an empty IOUT becomes "0", and UIN, UOUT, IOUT (microamperes,
-// read as amperes), in R1Given and R2Given only the given resistor (times its multiplier, ohms)
+// read as amperes), in R1Given and R2Given only the given resistor (times its multiplier, or a
+// resistor code in its own unit, ohms)
 // and, unless it is empty, the current limit (times its unit, amperes) are converted; any text
 // that is not a number, or an empty given resistor, gives DividerNotANumberMessage, and a current
 // limit not above 0 DividerCurrentLimitMessage. Throws std::out_of_range for a list index outside

@@ -4,11 +4,12 @@
 
 #include "busy_search.h"
 #include "fonts.h"
+#include "growth.h"
 #include "handler_errors.h"
-#include "main_window.h"
 #include "network_grid.h"
 #include "network_run.h"
 #include "number_entry.h"
+#include "tab_host.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class NetworkOnWindow final : public BusySteps<NetworkSteps> {
 
 }  // namespace
 
-NetworkTab::NetworkTab(TForm1& window) : window_(window) {
+NetworkTab::NetworkTab(TabHost& host) : host_(host) {
     setObjectName("TSSite");
     ChooseValuesFile = [this] {
         const QString path = QFileDialog::getOpenFileName(
@@ -93,6 +94,8 @@ void NetworkTab::CreateControls() {
         SGSite->SetCell(static_cast<int>(column), 0, NetworkGridHeaders[column]);
     }
 
+    SetGrowth(*SGSite, FillsPage);
+
     ChainTabOrder(std::array<QWidget*, 7>{ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek,
                                           ESiteVyloucit, BtnSiteHledej, CBSiteRada, SGSite});
 }
@@ -121,13 +124,16 @@ NetworkFields NetworkTab::Fields() const {
 
 void NetworkTab::Search() {
     const NetworkFields fields = Fields();
-    BusySearch busy(window_, *window_.PBVypocetPozice, *LblSiteStatus);
+    BusySearch busy(host_.BusyWindow(), host_.Bar(), *LblSiteStatus);
     NetworkOnWindow steps(*this, busy);
     const auto outcome = busy.Run(
         [&] { return RunNetworkSearch(fields, SystemDecimalSeparator(), workspace_, steps); });
 
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
-    if (const auto* grid = ResultOf(outcome)) SGSite->SetRowsUnderHeader(*grid);
+    if (const auto* answer = ResultOf(outcome)) {
+        SGSite->SetRowsUnderHeader(answer->grid);
+        LblSiteStatus->SetText(answer->note);
+    }
 }
 
 void NetworkTab::SeriesPicked() {

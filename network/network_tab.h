@@ -12,7 +12,7 @@
 #include "series.h"
 #include "widgets.h"
 
-class TForm1;
+class TabHost;
 
 // The "Sítě" tab: the best networks of one to four resistors for a wanted value. Its handlers
 // read the controls, run RunNetworkSearch and write the controls; the search shows the window's
@@ -21,7 +21,7 @@ class NetworkTab : public QWidget {
     Q_OBJECT
 
   public:
-    explicit NetworkTab(TForm1& window);
+    explicit NetworkTab(TabHost& host);
 
     // The controls, in keyboard order; labels after them.
     EditField* ESiteHodnota;
@@ -56,7 +56,7 @@ class NetworkTab : public QWidget {
     // Loads own values from a file the user chooses; false when nothing of it is used.
     bool ChooseOwnValues();
 
-    TForm1& window_;
+    TabHost& host_;
     NetworkWorkspace workspace_;
     std::optional<OwnValues> own_;  // the values of the file loaded last
     int pickedItem_ = 2;            // the item of CBSiteRada picked last: E24 at start

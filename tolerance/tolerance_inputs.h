@@ -73,7 +73,8 @@ struct ToleranceInputs {
 using ToleranceReading = Reading<ToleranceTexts, ToleranceInputs>;
 
 // Reads the fields. Every text is repaired first (every "." and "," made `decimalSeparator`)
-// and read from its repaired form. Then, in this order:
+// and read from its repaired form; R1 and R2 may be resistor codes (ReadResistance), which carry
+// their own unit. Then, in this order:
 // - a field other than the window's that is empty or not a number, or whose value times its unit
 //   does not fit a double, ends silently: the tab shows the Undefined texts;
 // - in the order of the fields, R1 or R2 not above 0 ohms, a tolerance below 0 % or from 100 %

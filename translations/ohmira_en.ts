@@ -379,5 +379,13 @@
         <source>zápis není dovolen</source>
         <translation>writing is not permitted</translation>
     </message>
+    <message>
+        <source>%1 je hodnota řady %2</source>
+        <translation>%1 is a value of the %2 series</translation>
+    </message>
+    <message>
+        <source>%1 je jednou z vlastních hodnot</source>
+        <translation>%1 is one of your own values</translation>
+    </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
 //
 //     void CombinationTest::emptyValueSearchesNothing() {
 //         FormFixture fixture;
-//         fixture.form.BtnNajdiKombinaciClick();
+//         fixture.form.TSKombinace->BtnNajdiKombinaciClick();
 //         QVERIFY(fixture.TakeMessages().empty());
 //     }
 //

@@ -51,7 +51,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void windowIsFixedSizeWithoutMaximiseAndCentred();
+    void windowOpensAtItsStartSizeCentredAndCanBeMaximised();
     void tabsInOrderWithKombinaceActive();
     void initialState_data();
     void initialState();
@@ -74,12 +74,13 @@ class MainWindowTest : public QObject {
     void everyLinkLabelOpensTheSameAddress();
 };
 
-void MainWindowTest::windowIsFixedSizeWithoutMaximiseAndCentred() {
+void MainWindowTest::windowOpensAtItsStartSizeCentredAndCanBeMaximised() {
     FormFixture fixture;
     TForm1& form = fixture.form;
     QCOMPARE(form.size(), QSize(726, 452));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.minimumWidth() < 726 && form.minimumHeight() < 452);
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(form.windowTitle(), QString("Ohmira - v1.3"));
     QVERIFY(!form.windowIcon().isNull());
@@ -337,7 +338,7 @@ void MainWindowTest::everyControlLiesInsideItsPage() {
 void MainWindowTest::groupLineRunsThroughItsCaptionWellAboveTheFirstRow() {
     FormFixture fixture;
     fixture.form.PageControl1->setCurrentWidget(fixture.form.TSDelic2);
-    for (const DividerCalculatorControls& group : fixture.form.DividerCalculators()) {
+    for (const DividerCalculatorControls& group : fixture.form.TSDelic2->DividerCalculators()) {
         const QImage picture = group.box->grab().toImage();
         // Right of the caption, the first ink from the top is the frame's top line.
         const int x = picture.width() - 12;
@@ -404,10 +405,10 @@ void MainWindowTest::nothingRunsAtStart() {
     QVERIFY(form.isEnabled());
     QCOMPARE(form.PBVypocetPozice->Max(), 100);
     QCOMPARE(form.PBVypocetPozice->Position(), 0);
-    QVERIFY(!form.CBKombinacePevny->isChecked());
-    QCOMPARE(form.SGSeriove->Cell(0, 1), "");
-    QCOMPARE(form.SGParalelni->Cell(0, 1), "");
-    QCOMPARE(form.SGDelic->Cell(0, 1), "");
+    QVERIFY(!form.TSKombinace->CBKombinacePevny->isChecked());
+    QCOMPARE(form.TSKombinace->SGSeriove->Cell(0, 1), "");
+    QCOMPARE(form.TSKombinace->SGParalelni->Cell(0, 1), "");
+    QCOMPARE(form.TSDelic->SGDelic->Cell(0, 1), "");
 }
 
 void MainWindowTest::tabKeyFollowsTheTabOrder_data() {
@@ -447,14 +448,14 @@ void MainWindowTest::tabKeyFollowsTheTabOrder() {
 
 void MainWindowTest::otherKeysInTheValueFieldAreTypedNormally() {
     FormFixture fixture;
-    QTest::keyClicks(fixture.form.EHodnota, "4,7e3 k");
-    QCOMPARE(fixture.form.EHodnota->Text(), "4,7e3 k");
+    QTest::keyClicks(fixture.form.TSKombinace->EHodnota, "4,7e3 k");
+    QCOMPARE(fixture.form.TSKombinace->EHodnota->Text(), "4,7e3 k");
 }
 
 // Whatever the system's language: the window speaks Czech, and so do the texts Qt shows in it.
 void MainWindowTest::qtsOwnTextsSpeakCzech() {
     FormFixture fixture;
-    const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.EHodnota);
+    const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.TSKombinace->EHodnota);
     for (const char* text : {"Zpět", "Vyjmout", "Kopírovat", "Vložit"})
         QVERIFY2(texts.fieldMenu.contains(text), qPrintable(texts.fieldMenu.join(", ")));
     QCOMPARE(texts.cancelButton, QString("Zrušit"));
@@ -471,10 +472,10 @@ void MainWindowTest::everyLinkLabelOpensTheSameAddress() {
     TForm1& form = fixture.form;
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "Open");
-    const QList<QPair<QWidget*, LinkLabel*>> links{{form.TSKombinace, form.Label5},
-                                                   {form.TSDelic, form.Label7},
-                                                   {form.TSDelic2, form.Label44},
-                                                   {form.TabSheet1, form.Label45}};
+    const QList<QPair<QWidget*, LinkLabel*>> links{{form.TSKombinace, form.TSKombinace->Label5},
+                                                   {form.TSDelic, form.TSDelic->Label7},
+                                                   {form.TSDelic2, form.TSDelic2->Label44},
+                                                   {form.TabSheet1, form.TabSheet1->Label45}};
     for (const auto& [page, link] : links) {
         form.PageControl1->setCurrentWidget(page);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);

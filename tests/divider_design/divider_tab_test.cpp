@@ -139,6 +139,22 @@ TEST(DividerTab, ReadsMicroamperesAndTheGivenResistorWithItsMultiplier) {
     EXPECT_EQ(request.series.count, 13u);
 }
 
+TEST(DividerTab, ReadsAGivenResistorCodeInItsOwnUnit) {
+    const auto given = [](const char* text, int multiplier, char separator) {
+        const DividerReading reading = ReadDividerInputs(
+            {"12", "5", text, "0", ""}, Choices(DividerMode::R2Given, multiplier), separator);
+        return std::get<DividerRequest>(reading.outcome).givenResistance;
+    };
+    EXPECT_EQ(given("10k", 2, '.'), 10000);
+    EXPECT_DOUBLE_EQ(given("4k7", 0, ','), 4700);
+    EXPECT_DOUBLE_EQ(given("0,47R", 1, ','), 0.47);
+    const DividerReading overflow =
+        ReadDividerInputs({"12", "5", "1e305M", "0", ""}, Choices(DividerMode::R1Given, 0), '.');
+    EXPECT_EQ(std::get<Message>(overflow.outcome).text,
+              "Pro zadané hodnoty nelze dělič spočítat. Přetečení rozsahu čísel.")
+        << "a code overflows as a number does";
+}
+
 // "Proud děličem do:" and its unit list.
 
 struct CurrentLimitCase {

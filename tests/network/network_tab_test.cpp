@@ -49,7 +49,7 @@ TextGrid ExpectedGrid(const std::string& value, int multiplier, int series, int 
     NetworkWorkspace workspace;
     NetworkSteps silent;
     const auto outcome = RunNetworkSearch(fields, '.', workspace, silent);
-    return *ResultOf(outcome);
+    return ResultOf(outcome)->grid;
 }
 
 // What the tab shows of a search's outcome, to see that a failed search changes none of it.
@@ -222,8 +222,8 @@ class NetworkTabTest : public QObject {
         QCOMPARE(tab.LblSiteVlastni->Text(), "zásuvka.txt: 5 hodnot");
         QCOMPARE(tab.CBSiteRada->ItemIndex(), NetworkTab::OwnValuesItem);
         QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500.0000", "1"}));
-        QCOMPARE(RowOf(*tab.SGSite, 16), (Row{"1k00 + (1k00 ∥ 1k00)", " 1k50", "0", "0", "3"}));
-        QCOMPARE(tab.SGSite->RowCount(), 1 + 5 + 10 + 10);
+        QCOMPARE(RowOf(*tab.SGSite, 9), (Row{"1k00 + (1k00 ∥ 1k00)", " 1k50", "0", "0", "3"}));
+        QCOMPARE(tab.SGSite->RowCount(), 1 + 5 + 3 + 7);
         ClickSearch(tab);
         QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"1k00", " 1k00", "-33.3333", "-500.0000", "1"}));
 

@@ -89,7 +89,7 @@ const ReadCase ReadCases[] = {
     {"EmptyUin", With([](auto& t) { t.uin = ""; }), '.', Ends::Undefined},
     {"EmptyTolerance", With([](auto& t) { t.r2Tolerance = ""; }), '.', Ends::Undefined},
     {"EmptyLoad", With([](auto& t) { t.iout = ""; }), '.', Ends::Undefined},
-    {"NotANumber", With([](auto& t) { t.r1 = "6k8"; }), '.', Ends::Undefined},
+    {"NotANumber", With([](auto& t) { t.r1 = "6m8"; }), '.', Ends::Undefined},
     {"BlanksOnly", With([](auto& t) { t.ioutTolerance = " "; }), '.', Ends::Undefined},
     {"ValueTimesUnitBeyondDoubles", With([](auto& t) { t.r2 = "1e303"; }), '.', Ends::Undefined},
     {"UndefinedBeforeAnyMessage", With([](auto& t) {
@@ -216,6 +216,19 @@ TEST(ToleranceInputs, UnitListsScaleTheValuesAndTheSecondDistributionIsUniform) 
     EXPECT_DOUBLE_EQ(small.divider.iout.nominal, 3e-9);
     const ToleranceReading milli = ReadToleranceInputs(typed, {R, R, m, Normal}, '.');
     EXPECT_DOUBLE_EQ(std::get<ToleranceInputs>(milli.outcome).divider.iout.nominal, 0.003);
+}
+
+TEST(ToleranceInputs, ResistorCodesCarryTheirOwnUnit) {
+    const ToleranceTexts typed{"12", "0", "68k", "1", "1M8", "1", "0", "0", "", ""};
+    const ToleranceReading reading = ReadToleranceInputs(typed, {M, R, u, Normal}, ',');
+    const ToleranceInputs& inputs = std::get<ToleranceInputs>(reading.outcome);
+    EXPECT_EQ(inputs.divider.r1.nominal, 68000);
+    EXPECT_DOUBLE_EQ(inputs.divider.r2.nominal, 1800000);
+    EXPECT_TRUE(std::holds_alternative<SilentEnd>(
+        ReadToleranceInputs({"12k", "0", "68k", "1", "1M8", "1", "0", "0", "", ""},
+                            {M, R, u, Normal}, ',')
+            .outcome))
+        << "UIN is no resistance";
 }
 
 TEST(ToleranceInputs, APresetIsFoundOnlyWhereBothResistorTolerancesReadAsIt) {
