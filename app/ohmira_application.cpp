@@ -44,21 +44,28 @@ bool InstallTranslator(QCoreApplication& application, const QString& file, const
 
 }  // namespace
 
-Language ChosenLanguage(const QStringList& arguments) {
+std::optional<Language> CommandLineLanguage(const QStringList& arguments) {
     std::vector<std::string> texts;
     for (const QString& argument : arguments) texts.push_back(argument.toStdString());
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     const std::optional<std::string_view> code = LanguageCodeOf(views);
-    if (!code) return EnvironmentLanguage();
+    if (!code) return std::nullopt;
     if (const auto named = LanguageNamed(*code)) return *named;
     std::cerr << "ohmira: --lang takes cs or en, not \"" << *code << "\"\n";
-    return EnvironmentLanguage();
+    return std::nullopt;
 }
 
-OhmiraApplication::OhmiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+Language ChosenLanguage(const QStringList& arguments, std::optional<Language> remembered) {
+    if (const auto named = CommandLineLanguage(arguments)) return *named;
+    return remembered ? *remembered : EnvironmentLanguage();
+}
+
+OhmiraApplication::OhmiraApplication(int& argc, char** argv, std::optional<Language> remembered)
+    : QApplication(argc, argv) {
     setApplicationName("Ohmira");
     setDesktopFileName("ohmira");
-    LoadTranslations(ChosenLanguage(arguments()));
+    named_ = CommandLineLanguage(arguments());
+    LoadTranslations(named_ ? *named_ : ChosenLanguage({}, remembered));
 }
 
 void OhmiraApplication::LoadTranslations(Language language) {
