@@ -110,6 +110,10 @@ void TForm1::PlaceOnScreen() {
     move(PlacedInside(centred, area).topLeft());
 }
 
+void TForm1::RestorePlace(const QByteArray& geometry) {
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) placed_ = true;
+}
+
 QWidget& TForm1::BusyWindow() { return *this; }
 
 ProgressBar& TForm1::Bar() { return *PBVypocetPozice; }

@@ -37,6 +37,10 @@ class TForm1 : public QWidget, public TabHost {
     void ShowPage(QWidget& page) override;
     void ShowManual() override;
 
+    // Gives the window the size and place of `geometry` (QWidget::saveGeometry), if it holds
+    // one, in place of its start size in the middle of the screen.
+    void RestorePlace(const QByteArray& geometry);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -69,6 +69,7 @@ CombinationTab::CombinationTab(TabHost& host) : host_(host) {
     ChainTabOrder<CombinationTab>(*this, Controls);
     BindEvents();
     RunHandler([this] { FormCreate(); });
+    host_.WhenRestored([this] { ShowKnownResistor(); });
     // "Sestav z kombinace" of "Dělič Návrh": the exact resistor, searched here.
     host_.Receive<ComposeValues>("", [this](const ComposeValues& values) {
         CBNasobitel->SetItemIndex(values.multiplier);
@@ -122,10 +123,14 @@ void CombinationTab::BtnNajdiKombinaciClick() {
 }
 
 void CombinationTab::CBKombinacePevnyClick() {
+    ShowKnownResistor();
+    BtnNajdiKombinaciClick();
+}
+
+void CombinationTab::ShowKnownResistor() {
     const bool known = CBKombinacePevny->isChecked();
     EHodnota2->setEnabled(known);
     CBNasobitel2->setEnabled(known);
-    BtnNajdiKombinaciClick();
 }
 
 void CombinationTab::EHodnotaKeyPress(char key) {

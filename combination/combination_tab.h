@@ -42,6 +42,8 @@ class CombinationTab : public QWidget {
 
   private:
     void BindEvents();
+    // The known resistor's field and list take input while "Známý odpor" is checked.
+    void ShowKnownResistor();
     void FormCreate();
 
     TabHost& host_;

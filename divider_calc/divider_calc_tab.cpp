@@ -140,6 +140,10 @@ DividerCalcTab::DividerCalcTab(TabHost& host) {
     BindEvents();
     OpenManualOnClick(*Label44, host);
     RunHandler([this] { FormCreate(); });
+    host.WhenRestored([this] {
+        for (std::size_t group = 0; group < std::size(Calculators); ++group)
+            UpdateCalculator(*this, group);
+    });
 }
 
 void DividerCalcTab::CreateDividerCalculators() {

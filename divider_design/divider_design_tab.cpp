@@ -94,6 +94,7 @@ DividerDesignTab::DividerDesignTab(TabHost& host) : host_(host) {
     ChainTabOrder<DividerDesignTab>(*this, Controls);
     BindEvents();
     RunHandler([this] { FormCreate(); });
+    host_.WhenRestored([this] { CBDelicZadaneChange(); });
     host_.WatchReceivers<ShownDesign>(
         [this](std::string_view caption, std::size_t index) { AddDesignAction(caption, index); });
 }

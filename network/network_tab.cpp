@@ -58,6 +58,7 @@ NetworkTab::NetworkTab(TabHost& host) : host_(host) {
     };
     CreateControls();
     BindEvents();
+    RememberOwnValues();
 }
 
 void NetworkTab::CreateControls() {
@@ -150,13 +151,35 @@ void NetworkTab::SeriesPicked() {
 bool NetworkTab::ChooseOwnValues() {
     const std::string path = ChooseValuesFile();
     if (path.empty()) return false;
+    return LoadOwnValuesFrom(path,
+                             [this](const std::string& text) { ShowErrorMessage(this, text); });
+}
+
+bool NetworkTab::LoadOwnValuesFrom(const std::string& path,
+                                   const std::function<void(const std::string&)>& refusal) {
     const std::string name = FileNameOf(path);
     auto own = LoadOwnValues(path, name);
     if (const auto* message = std::get_if<Message>(&own)) {
-        ShowErrorMessage(this, message->text);
+        refusal(message->text);
         return false;
     }
     own_ = std::move(std::get<OwnValues>(own));
+    ownPath_ = path;
     LblSiteVlastni->SetText(OwnValuesSummary(name, own_->read));
     return true;
+}
+
+void NetworkTab::RememberOwnValues() {
+    host_.Remember(
+        "TSSite/ownValues",
+        [this] { return CBSiteRada->ItemIndex() == OwnValuesItem && own_ ? ownPath_ : ""; },
+        [this](const std::string& path) {
+            if (!path.empty()) LoadOwnValuesFrom(path, [](const std::string&) {});
+        });
+    host_.WhenRestored([this] {
+        const int item = CBSiteRada->ItemIndex();
+        if (item < 0 || (item == OwnValuesItem && !own_)) CBSiteRada->SetItemIndex(StartItem);
+        pickedItem_ = CBSiteRada->ItemIndex();
+        if (pickedItem_ != OwnValuesItem) LblSiteVlastni->SetText("");
+    });
 }

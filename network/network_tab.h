@@ -55,9 +55,17 @@ class NetworkTab : public QWidget {
     void BindEvents();
     // Loads own values from a file the user chooses; false when nothing of it is used.
     bool ChooseOwnValues();
+    // Loads own values from the file at `path`; false, after `refusal` has shown why, when
+    // nothing of it is used.
+    bool LoadOwnValuesFrom(const std::string& path,
+                           const std::function<void(const std::string&)>& refusal);
+    // Remembers the file in use between runs; a file that has gone by then is dropped quietly.
+    void RememberOwnValues();
 
     TabHost& host_;
     NetworkWorkspace workspace_;
-    std::optional<OwnValues> own_;  // the values of the file loaded last
-    int pickedItem_ = 2;            // the item of CBSiteRada picked last: E24 at start
+    std::optional<OwnValues> own_;       // the values of the file loaded last
+    std::string ownPath_;                // that file
+    static constexpr int StartItem = 2;  // E24
+    int pickedItem_ = StartItem;         // the item of CBSiteRada picked last
 };

@@ -47,6 +47,7 @@ SeriesViewTab::SeriesViewTab(TabHost& host) {
         CBRadyRada->SetItemIndex(1);
         CBRadyRadaChange();
     });
+    host.WhenRestored([this] { CBRadyRadaChange(); });
 }
 
 void SeriesViewTab::BindEvents() {

@@ -122,6 +122,7 @@ ToleranceTab::ToleranceTab(TabHost& host) : host_(host) {
     host_.Receive<ShownDesign>(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
                                [this](const ShownDesign& design) { TakeOver(design); });
     RunHandler([this] { Recalculate(); });
+    host_.WhenRestored([this] { Recalculate(); });
 }
 
 void ToleranceTab::CreateControls() {

@@ -32,6 +32,19 @@ void TabHost::Deliver(std::type_index kind, const void* value, std::size_t index
     receive(value);
 }
 
+void TabHost::Remember(std::string_view key, std::function<std::string()> save,
+                       std::function<void(const std::string&)> restore) {
+    remembered_.push_back({std::string(key), std::move(save), std::move(restore)});
+}
+
+void TabHost::WhenRestored(std::function<void()> refresh) {
+    refreshes_.push_back(std::move(refresh));
+}
+
+void TabHost::Restored() const {
+    for (const auto& refresh : refreshes_) RunHandler(refresh);
+}
+
 void OpenManualOnClick(LinkLabel& link, TabHost& host) {
     QObject::connect(&link, &LinkLabel::Clicked, &link,
                      [&host] { RunHandler([&host] { host.ShowManual(); }); });

@@ -58,6 +58,24 @@ class TabHost {
         Deliver(typeid(Value), &value, index);
     }
 
+    // Between runs the window remembers every named field's text, list's choice and check box
+    // of a page by their names, and restores them quietly: no handler runs. A page that keeps
+    // more registers it here (a value under `key`, given by `save` on closing and taken back by
+    // `restore` at the next start), and one whose controls show what others hold registers
+    // `refresh`, which runs once everything is back, so that the page shows what its restored
+    // inputs give, without searching.
+    struct RememberedValue {
+        std::string key;
+        std::function<std::string()> save;
+        std::function<void(const std::string&)> restore;
+    };
+    void Remember(std::string_view key, std::function<std::string()> save,
+                  std::function<void(const std::string&)> restore);
+    void WhenRestored(std::function<void()> refresh);
+    const std::vector<RememberedValue>& RememberedValues() const { return remembered_; }
+    // Runs every `refresh`, in the order they were registered.
+    void Restored() const;
+
   private:
     struct ReceiverRow {
         std::string caption;
@@ -74,6 +92,8 @@ class TabHost {
     void Deliver(std::type_index kind, const void* value, std::size_t index);
 
     std::map<std::type_index, Kind> kinds_;
+    std::vector<RememberedValue> remembered_;
+    std::vector<std::function<void()>> refreshes_;
 };
 
 // Makes a click on `link` open the manual.

@@ -305,14 +305,18 @@ class EnglishWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void theDesktopsLanguageIsChosenUnlessTheCommandLineNamesOne() {
+    void theDesktopsLanguageIsChosenUnlessTheCommandLineOrTheLastRunNamesOne() {
         const QString program = "ohmira";
-        QCOMPARE(ChosenLanguage({program}), Language::English);
-        QCOMPARE(ChosenLanguage({program, "--lang", "cs"}), Language::Czech);
-        QCOMPARE(ChosenLanguage({program, "--lang=cs"}), Language::Czech);
-        QCOMPARE(ChosenLanguage({program, "--lang", "en"}), Language::English);
-        QCOMPARE(ChosenLanguage({program, "--lang", "xx"}), Language::English);
-        QCOMPARE(ChosenLanguage({program, "--lang"}), Language::English);
+        const std::optional<Language> none;
+        QCOMPARE(ChosenLanguage({program}, none), Language::English);
+        QCOMPARE(ChosenLanguage({program, "--lang", "cs"}, none), Language::Czech);
+        QCOMPARE(ChosenLanguage({program, "--lang=cs"}, none), Language::Czech);
+        QCOMPARE(ChosenLanguage({program, "--lang", "en"}, none), Language::English);
+        QCOMPARE(ChosenLanguage({program, "--lang", "xx"}, none), Language::English);
+        QCOMPARE(ChosenLanguage({program, "--lang"}, none), Language::English);
+        // The language chosen with --lang in the run before, unless --lang names another.
+        QCOMPARE(ChosenLanguage({program}, Language::Czech), Language::Czech);
+        QCOMPARE(ChosenLanguage({program, "--lang", "en"}, Language::Czech), Language::English);
     }
 
     void everyTextOfEveryTabIsEnglish() {

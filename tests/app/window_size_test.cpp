@@ -142,6 +142,7 @@ class WindowSizeTest : public QObject {
 // The test's own screen, whatever the caller's environment names.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + OHMIRA_TEST_SCREEN_CONFIG);
+    KeepSettingsAway();
     OhmiraApplication application(argc, argv);
     WindowSizeTest test;
     return QTest::qExec(&test, argc, argv);

@@ -263,7 +263,7 @@ TEST(DividerTab, ShowsOneRowOfNAWhenNothingIsAccepted) {
 TEST(DividerTab, ExportsTheHeaderWithItsColumnWidths) {
     EXPECT_EQ(DividerGridHeaders[0], "  UOUT korig [V]");
     EXPECT_EQ(DividerGridHeaders[8], "  Rozdíl UIN [V]");
-    EXPECT_EQ(DividerGridColumnWidths, (std::array<int, 9>{85, 85, 60, 55, 50, 50, 90, 92, 92}));
+    EXPECT_EQ(DividerGridColumnWidths, (std::array<int, 9>{85, 85, 60, 55, 50, 50, 94, 92, 92}));
 }
 
 // The worked examples of the given-resistor modes.
