@@ -9,6 +9,7 @@
 #include "network_grid.h"
 #include "network_run.h"
 #include "number_entry.h"
+#include "results_watch.h"
 #include "tab_host.h"
 
 namespace {
@@ -86,6 +87,7 @@ void NetworkTab::CreateControls() {
     LblSiteVlastni = Place<TextLabel>(this, "LblSiteVlastni", {408, 35, 300, 16}, Arial13);
 
     SGSite = Place<StringGrid>(this, "SGSite", {4, 60, 709, 321}, Arial11);
+    LblSiteVysledky = Place<TextLabel>(this, "LblSiteVysledky", {4, 384, 24, 18}, Arial13Bold);
     SGSite->SetHeaderFont(MakeFont(GridHeaderFont));
     SGSite->SetDefaultSizes(64, 24);
     SGSite->SetColumnCount(static_cast<int>(NetworkGridHeaders.size()));
@@ -96,6 +98,7 @@ void NetworkTab::CreateControls() {
     }
 
     SetGrowth(*SGSite, FillsPage);
+    SetGrowth(*LblSiteVysledky, FollowsBottomLeft);
 
     ChainTabOrder(std::array<QWidget*, 7>{ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek,
                                           ESiteVyloucit, BtnSiteHledej, CBSiteRada, SGSite});
@@ -103,10 +106,15 @@ void NetworkTab::CreateControls() {
 
 void NetworkTab::BindEvents() {
     BindHandler(BtnSiteHledej, &QPushButton::clicked, this, &NetworkTab::Search);
-    BindHandler(ESiteHodnota, &EditField::EnterPressed, this, &NetworkTab::Search);
+    for (EditField* field : {ESiteHodnota, ESiteVyloucit})
+        BindHandler(field, &EditField::EnterPressed, this, &NetworkTab::Search);
     BindHandler(CBSiteNasobitel, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteSoucastek, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteRada, &DropDownList::Changed, this, &NetworkTab::SeriesPicked);
+    ShowResistanceCodeValue(*ESiteHodnota);
+    results_ = new ResultsWatch(
+        *LblSiteVysledky, {SGSite},
+        {ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek, ESiteVyloucit, CBSiteRada});
 }
 
 NetworkFields NetworkTab::Fields() const {
@@ -133,7 +141,7 @@ void NetworkTab::Search() {
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
     if (const auto* answer = ResultOf(outcome)) {
         SGSite->SetRowsUnderHeader(answer->grid);
-        LblSiteStatus->SetText(answer->note);
+        results_->Computed(answer->note);
     }
 }
 
@@ -158,7 +166,7 @@ bool NetworkTab::ChooseOwnValues() {
 bool NetworkTab::LoadOwnValuesFrom(const std::string& path,
                                    const std::function<void(const std::string&)>& refusal) {
     const std::string name = FileNameOf(path);
-    auto own = LoadOwnValues(path, name);
+    auto own = LoadOwnValues(path, name, SystemDecimalSeparator());
     if (const auto* message = std::get_if<Message>(&own)) {
         refusal(message->text);
         return false;

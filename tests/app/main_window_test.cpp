@@ -138,7 +138,7 @@ void MainWindowTest::initialState_data() {
     row("CBDRady", "E12");
     row("LblDStatusPopis", TenSpaces);
     row("BtnDelicVypocti", "Hledej");
-    row("Label46", "Proud děličem do:");
+    row("Label46", "I1 do:");
     row("EDelicProud", "");
     row("CBDelicProudNasobitel", "m");
 

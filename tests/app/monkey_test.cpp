@@ -151,7 +151,7 @@ std::set<std::pair<std::string, std::string>> KnownMessages() {
          {NotANumberMessage, OutOfRangeMessage, ExcludedNotANumberMessage, NothingLeftMessage})
         known.emplace("Chyba", std::string(message));
     for (const auto& [name, content] : OwnValueFiles) {
-        const auto read = ReadOwnValues(content);
+        const auto read = ReadOwnValues(content, SystemDecimalSeparator());
         if (const auto* message = std::get_if<Message>(&read))
             known.emplace("Chyba", message->text);
         const auto missing = ReadFileText("/nonexistent/" + name, name);
@@ -241,8 +241,8 @@ bool DividerGridMatchesFields(const TForm1& form) {
     DividerDesignSteps unwatched;
     const auto outcome =
         RunDividerDesign(typed, choices, SystemDecimalSeparator(), state, unwatched);
-    const auto* grid = ResultOf(outcome);
-    return grid && *grid == GridTexts(*form.TSDelic->SGDelic);
+    const auto* shown = ResultOf(outcome);
+    return shown && shown->grid == GridTexts(*form.TSDelic->SGDelic);
 }
 
 // Whether the network grid shows what a search of the tab's present fields shows.
