@@ -44,29 +44,39 @@ bool InstallTranslator(QCoreApplication& application, const QString& file, const
 
 }  // namespace
 
-Language ChosenLanguage(const QStringList& arguments) {
+std::optional<Language> CommandLineLanguage(const QStringList& arguments) {
     std::vector<std::string> texts;
     for (const QString& argument : arguments) texts.push_back(argument.toStdString());
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     const std::optional<std::string_view> code = LanguageCodeOf(views);
-    if (!code) return EnvironmentLanguage();
+    if (!code) return std::nullopt;
     if (const auto named = LanguageNamed(*code)) return *named;
     std::cerr << "ohmira: --lang takes cs or en, not \"" << *code << "\"\n";
-    return EnvironmentLanguage();
+    return std::nullopt;
 }
 
-OhmiraApplication::OhmiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+Language ChosenLanguage(const QStringList& arguments, std::optional<Language> remembered) {
+    if (const auto named = CommandLineLanguage(arguments)) return *named;
+    return remembered ? *remembered : EnvironmentLanguage();
+}
+
+OhmiraApplication::OhmiraApplication(int& argc, char** argv, std::optional<Language> remembered)
+    : QApplication(argc, argv) {
     setApplicationName("Ohmira");
     setDesktopFileName("ohmira");
-    LoadTranslations(ChosenLanguage(arguments()));
+    named_ = CommandLineLanguage(arguments());
+    LoadTranslations(named_ ? *named_ : ChosenLanguage({}, remembered));
 }
 
 void OhmiraApplication::LoadTranslations(Language language) {
     if (language == Language::Czech) {
         // Qt's own texts (buttons of message boxes, the file dialog, the fields' context menu)
-        // in Czech, from Qt's translations (Debian: qt6-translations-l10n). Without them Qt
-        // speaks English, and the program works on. English is Qt's own language.
-        InstallTranslator(*this, "qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // in Czech: embedded where Qt is linked in (Windows), else from Qt's translations
+        // (Debian: qt6-translations-l10n). Without them Qt speaks English, and the program
+        // works on. English is Qt's own language.
+        if (!InstallTranslator(*this, "qtbase_cs", TranslationsFolder))
+            InstallTranslator(*this, "qtbase_cs",
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         SetTextLookup({});
         return;
     }

@@ -1,27 +1,36 @@
 #pragma once
 
 #include <QApplication>
+#include <optional>
 
 #include "translation.h"
 
 // The application object of the window program. An error that escapes the handling of an
 // event is reported in a message box titled "Ohmira" with the error's text, and the program
 // goes on with the next event. The window and Qt's own texts speak the language that
-// ChosenLanguage picks.
+// ChosenLanguage picks, given the language `remembered` from the run before.
 class OhmiraApplication : public QApplication {
     Q_OBJECT
 
   public:
-    OhmiraApplication(int& argc, char** argv);
+    OhmiraApplication(int& argc, char** argv, std::optional<Language> remembered = std::nullopt);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // The language that --lang named, if it named one.
+    std::optional<Language> NamedLanguage() const { return named_; }
 
   private:
     // Makes the window's texts and those that Qt itself shows speak `language`.
     void LoadTranslations(Language language);
+
+    std::optional<Language> named_;
 };
 
-// The window's language: the one `--lang cs|en` of the command line names, otherwise the
-// desktop's (DesktopLanguage). A `--lang` with another code is reported on standard error and
-// leaves the desktop's choice.
-Language ChosenLanguage(const QStringList& arguments);
+// The language that `--lang cs|en` of the command line names. A `--lang` with another code is
+// reported on standard error and names none.
+std::optional<Language> CommandLineLanguage(const QStringList& arguments);
+
+// The window's language: the one of the command line, otherwise `remembered`, otherwise the
+// desktop's (DesktopLanguage).
+Language ChosenLanguage(const QStringList& arguments, std::optional<Language> remembered);

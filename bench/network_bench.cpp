@@ -4,6 +4,8 @@
 // tables of pairs are built anew by every search.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,11 +17,12 @@ namespace {
 
 constexpr int E6 = 0, E12 = 1, E24 = 2, E48 = 3, E96 = 4, E192 = 5;
 
-void Run(benchmark::State& state, const NetworkFields& fields) {
-    NetworkWorkspace workspace;
+void Run(benchmark::State& state, const NetworkFields& fields,
+         std::size_t best = NetworksPerCount) {
+    NetworkWorkspace workspace(best);
     NetworkSteps silent;
     for (auto _ : state) {
-        const Outcome<TextGrid> outcome = RunNetworkSearch(fields, '.', workspace, silent);
+        const Outcome<NetworkAnswer> outcome = RunNetworkSearch(fields, '.', workspace, silent);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -51,12 +54,25 @@ std::vector<double> CloseValues() {
     return DistinctValues(values);
 }
 
-void OwnSearch(benchmark::State& state, const char* value, const std::vector<double>& values) {
+// 1728 values one millionth apart from 1 ohm up, as '%.9f' writes them: every network of a
+// shape lies in a narrow cluster, so millions of them come within a search's first window.
+std::vector<double> DenseValues() {
+    std::vector<double> values;
+    for (std::size_t k = 0; k < MaxValueCount; ++k) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9f", 1 + static_cast<double>(k) * 1e-6);
+        values.push_back(std::strtod(text, nullptr));
+    }
+    return DistinctValues(values);
+}
+
+void OwnSearch(benchmark::State& state, const char* value, const std::vector<double>& values,
+               std::size_t best = NetworksPerCount) {
     NetworkFields fields;
     fields.value = value;
     fields.ownValues = values;
     fields.maxParts = 4;
-    Run(state, fields);
+    Run(state, fields, best);
 }
 
 // The wanted values (ohms) that took the most steps in a scan of 400 values over the range.
@@ -83,6 +99,22 @@ BENCHMARK_CAPTURE(OwnSearch, NoisyWholeNumbers_4Parts_3593R81, "3593.81", WholeN
 BENCHMARK_CAPTURE(OwnSearch, CloseValues_4Parts, "880.488", CloseValues())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OwnSearch, CloseValues_4Parts_401R281, "401.281", CloseValues())
+    ->Unit(benchmark::kMillisecond);
+
+// The dense list with the most networks a search lists (ohmira-cli --best 1000): each wanted
+// value lies above a cluster of four parts, nearer than any network of fewer parts, so that
+// the best networks are met last in the order the shapes run. The wanted values took the
+// longest in a scan of 60 values from 0.2 to 5 ohms; at 1.5 and 0.75 the search once took
+// more than ten seconds.
+BENCHMARK_CAPTURE(OwnSearch, Dense_4Parts_Best1000_0R740443, "0.740443", DenseValues(), 1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OwnSearch, Dense_4Parts_Best1000_1R35054, "1.35054", DenseValues(), 1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OwnSearch, Dense_4Parts_Best1000_1R4, "1.4", DenseValues(), 1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OwnSearch, Dense_4Parts_Best1000_1R5, "1.5", DenseValues(), 1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OwnSearch, Dense_4Parts_Best1000_0R75, "0.75", DenseValues(), 1000)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Search, E6_3Parts, "28183800", E6, 3)->Unit(benchmark::kMillisecond);

@@ -96,8 +96,11 @@ int UnitIndexOf(UnitKind kind, const std::string& option, const std::string& tex
 
 std::string UnitsThatMayFollow(UnitKind kind, int unset) {
     const UnitList& units = UnitsOf(kind);
-    return "in " + std::string(units.inWords[static_cast<std::size_t>(unset)]) + " unless a " +
-           std::string(units.noun) + " " + Listed(units.names) + " follows";
+    const std::string text = "in " + std::string(units.inWords[static_cast<std::size_t>(unset)]) +
+                             " unless a " + std::string(units.noun) + " " + Listed(units.names) +
+                             " follows";
+    if (kind == UnitKind::Current) return text;
+    return text + ", or a resistor code such as 4k7 or 0R47 in its own";
 }
 
 std::string UnitsTypeName(UnitKind kind) { return "[" + Joined(UnitsOf(kind).names, "|") + "]"; }

@@ -27,7 +27,8 @@ enum class UnitKind {
 int UnitIndexOf(UnitKind kind, const std::string& option, const std::string& text, int unset);
 
 // Help for a value followed by a unit of `kind`: "in ohms unless a multiplier R, k or M follows",
-// for the unit of index `unset` when none follows.
+// for the unit of index `unset` when none follows; for a resistance also that a resistor code
+// carries its own multiplier.
 std::string UnitsThatMayFollow(UnitKind kind, int unset);
 
 // The type of a value followed by a unit of `kind` in help: "[R|k|M]".

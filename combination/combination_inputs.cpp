@@ -2,23 +2,16 @@
 
 #include <stdexcept>
 
-#include "floating_point.h"
 #include "number_entry.h"
+#include "resistance_entry.h"
 #include "translation.h"
 
 namespace {
 
-// Reading a number and scaling it by its multiplier form one guarded step: whatever fails in
-// it, the text does not give a resistance.
+// A number in the unit of its multiplier, or a resistor code in its own; a product beyond the
+// double range does not give a resistance either.
 std::optional<double> Ohms(const std::string& text, int multiplier, char decimalSeparator) {
-    const double factor = ResistanceMultipliers.at(multiplier);
-    const auto number = ParseNumber(text, decimalSeparator);
-    if (!number) return std::nullopt;
-    try {
-        return CheckedArithmetic([&] { return *number * factor; });
-    } catch (const ArithmeticError&) {
-        return std::nullopt;
-    }
+    return ReadResistance(text, decimalSeparator, ResistanceMultipliers.at(multiplier));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ inline constexpr std::string_view OutOfRangeMessage =
 bool InWantedRange(double ohms);
 
 // Checks the fields in this order: an empty value (or an empty known value in known-resistor
-// mode) ends silently; a text that is not a number with `decimalSeparator` after repair, a
+// mode) ends silently; a text that is neither a number with `decimalSeparator` after repair in
+// the unit of its multiplier nor a resistor code in its own (ReadResistance), a
 // wanted value outside 0.01 .. 1e8 ohms, a known value outside it, each give their message.
 // Otherwise yields the wanted value and the known one in ohms, the series and its limit.
 // Throws std::out_of_range for a list index outside its items.

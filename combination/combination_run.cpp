@@ -1,6 +1,7 @@
 #include "combination_run.h"
 
 #include "combination_grid.h"
+#include "series_note.h"
 #include "translation.h"
 
 namespace {
@@ -24,8 +25,12 @@ Outcome<CombinationGrids> RunCombinationSearch(const CombinationFields& fields,
         SortStage(lists.ParallelResults, QT_TRANSLATE_NOOP("Ohmira", "Třídění paralelní..."),
                   steps);
         KeepReachableList(inputs, lists);
-        return Outcome<CombinationGrids>{
-            CombinationGrids{CombinationGridText(lists.SeriesResults, inputs.wanted),
-                             CombinationGridText(lists.ParallelResults, inputs.wanted)}};
+        return Outcome<CombinationGrids>{CombinationGrids{
+            CombinationGridText(lists.SeriesResults, inputs.wanted),
+            CombinationGridText(lists.ParallelResults, inputs.wanted),
+            IsSeriesValue(inputs.wanted, inputs.series)
+                ? SeriesValueNote(inputs.wanted,
+                                  SeriesNames.at(static_cast<std::size_t>(fields.series)))
+                : std::string()}};
     });
 }

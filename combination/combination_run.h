@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "combination_inputs.h"
 #include "combination_search.h"
 #include "outcome.h"
@@ -20,6 +22,8 @@ class CombinationSteps : public Progress {
 struct CombinationGrids {
     TextGrid series;
     TextGrid parallel;
+    // For the status: SeriesValueNote when the wanted value is a value of the series, else empty.
+    std::string note;
 };
 
 // Runs the search on `fields` with `decimalSeparator` into `lists`, which hold the ordered

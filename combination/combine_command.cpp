@@ -23,7 +23,8 @@ void AddCombineCommand(CLI::App& app, CliContext& context) {
     auto known = std::make_shared<FieldAndUnit>();
     command
         ->add_option("value", fields->value,
-                     "The wanted value as typed, a number with either decimal separator")
+                     "The wanted value as typed: a number with either decimal separator or a "
+                     "resistor code such as 4k7, which carries its own multiplier")
         ->required();
     AddMultiplierArgument(*command, "multiplier", fields->valueMultiplier,
                           "The multiplier of the value");

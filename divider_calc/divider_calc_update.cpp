@@ -5,6 +5,7 @@
 #include "fixed_format.h"
 #include "notation.h"
 #include "number_entry.h"
+#include "resistance_entry.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ DividerCalcLabels DividerCalcLabelsFor(const DividerCalcGroup& group,
     const auto current =
         ReadScaled(repaired.current, UnitMultiplier(CurrentUnitBase, units.current), separator);
     const auto r1 =
-        ReadScaled(repaired.r1, UnitMultiplier(ResistanceUnitBase, units.r1), separator);
+        ReadResistance(repaired.r1, separator, UnitMultiplier(ResistanceUnitBase, units.r1));
     const auto r2 =
-        ReadScaled(repaired.r2, UnitMultiplier(ResistanceUnitBase, units.r2), separator);
+        ReadResistance(repaired.r2, separator, UnitMultiplier(ResistanceUnitBase, units.r2));
     if (!voltage || !current || !r1 || !r2) return UndefinedDividerCalcLabels;
     return LabelsOf(group.operation(*voltage, *r1, *r2, *current));
 }

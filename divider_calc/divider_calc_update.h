@@ -71,7 +71,8 @@ std::optional<DividerCalcTexts> RepairDividerCalcTexts(const DividerCalcTexts& t
 // The label texts for repaired field texts: " %4.3f V" of the computed voltage (always with a
 // full stop), FormatCurrent of the computed current followed by " A", or " Undefined A" when the
 // current is undefined. UndefinedDividerCalcLabels when a text is not a number or its value
-// times its unit does not fit a double. Throws ArithmeticError when the operation faults
+// times its unit does not fit a double; R1 and R2 may be resistor codes (ReadResistance), which
+// carry their own unit. Throws ArithmeticError when the operation faults
 // (for example R2 = 0); the labels must then keep their texts.
 DividerCalcLabels DividerCalcLabelsFor(const DividerCalcGroup& group,
                                        const DividerCalcTexts& repaired,

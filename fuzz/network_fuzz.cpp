@@ -176,6 +176,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static NetworkWorkspace workspace;  // allocated once, as the window does
     NetworkSteps silent;
     const auto outcome = RunNetworkSearch(fields, separator, workspace, silent);
-    if (const auto* grid = ResultOf(outcome)) CheckGrid(*grid, fields.maxParts);
+    if (const auto* answer = ResultOf(outcome)) CheckGrid(answer->grid, fields.maxParts);
     return 0;
 }

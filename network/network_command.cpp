@@ -45,7 +45,7 @@ void Run(NetworkOptions& options, char separator) {
     NetworkWorkspace workspace(options.best);
     NetworkSteps silent;
     PrintGrid(std::cout,
-              ResultOrExit(RunNetworkSearch(options.fields, separator, workspace, silent)));
+              ResultOrExit(RunNetworkSearch(options.fields, separator, workspace, silent)).grid);
 }
 
 }  // namespace

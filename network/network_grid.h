@@ -20,10 +20,6 @@ inline constexpr std::array<std::string_view, 5> NetworkGridHeaders{
 // The significant digits of a network's value; what lies closer shows in its error.
 inline constexpr int NetworkValueDigits = 6;
 
-// A network whose error, relative to the wanted value, is below this is a hit: its error and
-// its difference read "0".
-inline constexpr double HitTolerance = 1e-12;
-
 // An error in percent or a difference in ohms with a full stop, rounded to nearest, never with
 // a "+" or a negative zero: "0" for zero; fixed with four decimals, or more to show three
 // significant digits ("-4.5070", "0.0882", "0.000912"); below 1e-4 with an exponent
@@ -32,7 +28,7 @@ std::string ComparisonText(double value);
 
 // The header row and a row per network of lists[0 .. maxParts - 1]: the network (NetworkText),
 // its value in the resistance notation to NetworkValueDigits, its error in percent and its
-// difference from `wanted` in ohms (ComparisonText, "0" for a hit) and the count of parts.
-// `values` are the resistances of the networks' part indices.
+// difference from `wanted` in ohms (ComparisonText, "0" for a hit, HitTolerance) and the count of
+// parts. `values` are the resistances of the networks' part indices.
 TextGrid NetworkGridText(std::span<const NetworkList> lists, int maxParts,
                          std::span<const double> values, double wanted);

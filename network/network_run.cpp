@@ -5,6 +5,7 @@
 #include "network_grid.h"
 #include "number_entry.h"
 #include "resistance_entry.h"
+#include "series_note.h"
 #include "value_list.h"
 
 namespace {
@@ -29,6 +30,17 @@ Outcome<NetworkInputs> Inputs(const NetworkFields& fields, const NetworkTexts& t
     return NetworkInputs{*wanted, std::move(values), fields.maxParts};
 }
 
+// The status of a search whose single best part is a hit, when more parts were asked for.
+std::string Note(const NetworkFields& fields, const NetworkInputs& inputs,
+                 const NetworkList& singles) {
+    if (inputs.maxParts == 1 || singles.Count() == 0 || !(singles[0].AbsError < HitTolerance))
+        return "";
+    const std::uint16_t part = singles[0].network.parts[0];
+    if (fields.ownValues) return OwnValueNote(PartNames(inputs.values)[part]);
+    return SeriesValueNote(inputs.values[part],
+                           SeriesNames.at(static_cast<std::size_t>(fields.series)));
+}
+
 }  // namespace
 
 Reading<NetworkTexts, NetworkInputs> ReadNetworkInputs(const NetworkFields& fields,
@@ -42,13 +54,14 @@ Reading<NetworkTexts, NetworkInputs> ReadNetworkInputs(const NetworkFields& fiel
     return {std::move(texts), std::move(inputs)};
 }
 
-Outcome<TextGrid> RunNetworkSearch(const NetworkFields& fields, char decimalSeparator,
-                                   NetworkWorkspace& workspace, NetworkSteps& steps) {
+Outcome<NetworkAnswer> RunNetworkSearch(const NetworkFields& fields, char decimalSeparator,
+                                        NetworkWorkspace& workspace, NetworkSteps& steps) {
     Reading<NetworkTexts, NetworkInputs> reading = ReadNetworkInputs(fields, decimalSeparator);
     if (reading.repaired) steps.TextsRepaired(*reading.repaired);
     return Then(std::move(reading.outcome), [&](const NetworkInputs& inputs) {
         FindNetworks({inputs.wanted, inputs.values, inputs.maxParts}, workspace, steps);
-        return Outcome<TextGrid>{
-            NetworkGridText(workspace.lists, inputs.maxParts, inputs.values, inputs.wanted)};
+        return Outcome<NetworkAnswer>{NetworkAnswer{
+            NetworkGridText(workspace.lists, inputs.maxParts, inputs.values, inputs.wanted),
+            Note(fields, inputs, workspace.lists.front())}};
     });
 }

@@ -59,8 +59,15 @@ class NetworkSteps : public Progress {
     virtual void TextsRepaired(const NetworkTexts& /*texts*/) {}
 };
 
+// What a search shows: the grid, and the status when counts of parts show no rows because the
+// wanted value is itself one of the values (SeriesValueNote, OwnValueNote), else empty.
+struct NetworkAnswer {
+    TextGrid grid;
+    std::string note;
+};
+
 // Reads the fields, searches into `workspace` and makes the grid texts (NetworkGridText). Ends
 // silently or with a message as ReadNetworkInputs says; throws ArithmeticError on a
 // floating-point fault.
-Outcome<TextGrid> RunNetworkSearch(const NetworkFields& fields, char decimalSeparator,
-                                   NetworkWorkspace& workspace, NetworkSteps& steps);
+Outcome<NetworkAnswer> RunNetworkSearch(const NetworkFields& fields, char decimalSeparator,
+                                        NetworkWorkspace& workspace, NetworkSteps& steps);

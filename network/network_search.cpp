@@ -18,6 +18,12 @@ constexpr double WindowMargin = 1e-12;
 // Above every value of a side.
 constexpr double AboveAll = 1e300;
 
+double CountedError(double absError) { return absError < HitTolerance ? 0 : absError; }
+
+// A network of more parts must be better than the best of fewer by more than this: one of the
+// same value, computed in another order, may differ from it by rounding.
+double TieMargin(double error) { return 1e-13 * (1 + error); }
+
 double Harmonic(double x, double y) { return x * y / (x + y); }
 
 // The z with Harmonic(b, z) = y: AboveAll when no value is large enough, not above 0 when y is
@@ -72,8 +78,18 @@ struct Side {
 // it narrows as better networks are found.
 class CountSearch {
   public:
-    CountSearch(const NetworkQuery& query, NetworkList& list, double bound)
-        : values_(query.values), wanted_(query.wanted), list_(list), bound_(bound) {}
+    // Lists only networks whose counted error is below `fewerPartsError` by more than a tie,
+    // and none whose error is above `bound`.
+    CountSearch(const NetworkQuery& query, NetworkList& list, NetworkSet& listed,
+                double fewerPartsError, double bound)
+        : values_(query.values),
+          wanted_(query.wanted),
+          list_(list),
+          listed_(listed),
+          betterThan_(fewerPartsError - TieMargin(fewerPartsError)),
+          bound_(std::min(bound, fewerPartsError)) {
+        listed_.clear();
+    }
 
     void SetSide(const Side& side) {
         side_ = side;
@@ -300,20 +316,15 @@ class CountSearch {
         const double value = NetworkValue(network, values_);
         const double deviation = (value - wanted_) / wanted_;
         const double absError = std::fabs(deviation);
-        if (absError > bound_ || (list_.Full() && !(absError < list_.Worst().AbsError)))
+        if (absError > bound_ || !(CountedError(absError) < betterThan_) ||
+            (list_.Full() && !(absError < list_.Worst().AbsError)))
             return true;
-        if (Listed(network)) return false;
-        list_.Offer({network, value, absError, deviation});
+        if (!listed_.insert(network).second) return false;
+        if (const auto displaced = list_.Offer({network, value, absError, deviation}))
+            listed_.erase(displaced->network);
         if (list_.Full()) {
             bound_ = std::min(bound_, list_.Worst().AbsError);
             UpdateWindow();
-        }
-        return false;
-    }
-
-    bool Listed(const Network& network) const {
-        for (std::size_t k = 0; k < list_.Count(); ++k) {
-            if (list_[k].network == network) return true;
         }
         return false;
     }
@@ -341,6 +352,8 @@ class CountSearch {
     std::span<const double> values_;
     double wanted_;
     NetworkList& list_;
+    NetworkSet& listed_;  // the networks of list_
+    double betterThan_;   // the counted error that a network must be below
     double bound_;
     Side side_{};
     std::span<const double> x_;
@@ -477,14 +490,26 @@ void FindNetworks(const NetworkQuery& asked, NetworkWorkspace& workspace, Progre
          &workspace.seriesSiemens},
     };
 
+    // The counted error of the best network of fewer parts than those searched.
+    double fewerPartsError = Unbounded;
     for (int parts = 1; parts <= query.maxParts; ++parts) {
         NetworkList& list = workspace.lists[parts - 1];
         list.Clear();
+        if (parts > 1) {
+            const NetworkList& fewer = workspace.lists[parts - 2];
+            if (fewer.Count() > 0)
+                fewerPartsError = std::min(fewerPartsError, CountedError(fewer[0].AbsError));
+        }
+        // After a hit, more parts cannot do better: their steps are done at once.
+        if (fewerPartsError == 0) {
+            for (std::size_t k = 0; k < 2 * ShapesByCount[parts].size(); ++k) step();
+            continue;
+        }
         const double bound = parts == 1
                                  ? Unbounded
                                  : BoundFromFewerParts(workspace.lists[parts - 2], query,
                                                        list.Capacity(), workspace.boundScratch);
-        CountSearch search(query, list, bound);
+        CountSearch search(query, list, workspace.listed, fewerPartsError, bound);
         if (parts == 1) {
             search.SetSide(sides[0]);
             search.Singles();

@@ -4,11 +4,13 @@
 
 #include "busy_search.h"
 #include "fonts.h"
+#include "growth.h"
 #include "handler_errors.h"
-#include "main_window.h"
 #include "network_grid.h"
 #include "network_run.h"
 #include "number_entry.h"
+#include "results_watch.h"
+#include "tab_host.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ class NetworkOnWindow final : public BusySteps<NetworkSteps> {
 
 }  // namespace
 
-NetworkTab::NetworkTab(TForm1& window) : window_(window) {
+NetworkTab::NetworkTab(TabHost& host) : host_(host) {
     setObjectName("TSSite");
     ChooseValuesFile = [this] {
         const QString path = QFileDialog::getOpenFileName(
@@ -57,6 +59,7 @@ NetworkTab::NetworkTab(TForm1& window) : window_(window) {
     };
     CreateControls();
     BindEvents();
+    RememberOwnValues();
 }
 
 void NetworkTab::CreateControls() {
@@ -84,6 +87,7 @@ void NetworkTab::CreateControls() {
     LblSiteVlastni = Place<TextLabel>(this, "LblSiteVlastni", {408, 35, 300, 16}, Arial13);
 
     SGSite = Place<StringGrid>(this, "SGSite", {4, 60, 709, 321}, Arial11);
+    LblSiteVysledky = Place<TextLabel>(this, "LblSiteVysledky", {4, 384, 24, 18}, Arial13Bold);
     SGSite->SetHeaderFont(MakeFont(GridHeaderFont));
     SGSite->SetDefaultSizes(64, 24);
     SGSite->SetColumnCount(static_cast<int>(NetworkGridHeaders.size()));
@@ -93,16 +97,24 @@ void NetworkTab::CreateControls() {
         SGSite->SetCell(static_cast<int>(column), 0, NetworkGridHeaders[column]);
     }
 
+    SetGrowth(*SGSite, FillsPage);
+    SetGrowth(*LblSiteVysledky, FollowsBottomLeft);
+
     ChainTabOrder(std::array<QWidget*, 7>{ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek,
                                           ESiteVyloucit, BtnSiteHledej, CBSiteRada, SGSite});
 }
 
 void NetworkTab::BindEvents() {
     BindHandler(BtnSiteHledej, &QPushButton::clicked, this, &NetworkTab::Search);
-    BindHandler(ESiteHodnota, &EditField::EnterPressed, this, &NetworkTab::Search);
+    for (EditField* field : {ESiteHodnota, ESiteVyloucit})
+        BindHandler(field, &EditField::EnterPressed, this, &NetworkTab::Search);
     BindHandler(CBSiteNasobitel, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteSoucastek, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteRada, &DropDownList::Changed, this, &NetworkTab::SeriesPicked);
+    ShowResistanceCodeValue(*ESiteHodnota);
+    results_ = new ResultsWatch(
+        *LblSiteVysledky, {SGSite},
+        {ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek, ESiteVyloucit, CBSiteRada});
 }
 
 NetworkFields NetworkTab::Fields() const {
@@ -121,13 +133,16 @@ NetworkFields NetworkTab::Fields() const {
 
 void NetworkTab::Search() {
     const NetworkFields fields = Fields();
-    BusySearch busy(window_, *window_.PBVypocetPozice, *LblSiteStatus);
+    BusySearch busy(host_.BusyWindow(), host_.Bar(), *LblSiteStatus);
     NetworkOnWindow steps(*this, busy);
     const auto outcome = busy.Run(
         [&] { return RunNetworkSearch(fields, SystemDecimalSeparator(), workspace_, steps); });
 
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
-    if (const auto* grid = ResultOf(outcome)) SGSite->SetRowsUnderHeader(*grid);
+    if (const auto* answer = ResultOf(outcome)) {
+        SGSite->SetRowsUnderHeader(answer->grid);
+        results_->Computed(answer->note);
+    }
 }
 
 void NetworkTab::SeriesPicked() {
@@ -144,13 +159,35 @@ void NetworkTab::SeriesPicked() {
 bool NetworkTab::ChooseOwnValues() {
     const std::string path = ChooseValuesFile();
     if (path.empty()) return false;
+    return LoadOwnValuesFrom(path,
+                             [this](const std::string& text) { ShowErrorMessage(this, text); });
+}
+
+bool NetworkTab::LoadOwnValuesFrom(const std::string& path,
+                                   const std::function<void(const std::string&)>& refusal) {
     const std::string name = FileNameOf(path);
     auto own = LoadOwnValues(path, name, SystemDecimalSeparator());
     if (const auto* message = std::get_if<Message>(&own)) {
-        ShowErrorMessage(this, message->text);
+        refusal(message->text);
         return false;
     }
     own_ = std::move(std::get<OwnValues>(own));
+    ownPath_ = path;
     LblSiteVlastni->SetText(OwnValuesSummary(name, own_->read));
     return true;
+}
+
+void NetworkTab::RememberOwnValues() {
+    host_.Remember(
+        "TSSite/ownValues",
+        [this] { return CBSiteRada->ItemIndex() == OwnValuesItem && own_ ? ownPath_ : ""; },
+        [this](const std::string& path) {
+            if (!path.empty()) LoadOwnValuesFrom(path, [](const std::string&) {});
+        });
+    host_.WhenRestored([this] {
+        const int item = CBSiteRada->ItemIndex();
+        if (item < 0 || (item == OwnValuesItem && !own_)) CBSiteRada->SetItemIndex(StartItem);
+        pickedItem_ = CBSiteRada->ItemIndex();
+        if (pickedItem_ != OwnValuesItem) LblSiteVlastni->SetText("");
+    });
 }

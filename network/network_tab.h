@@ -12,7 +12,8 @@
 #include "series.h"
 #include "widgets.h"
 
-class TForm1;
+class ResultsWatch;
+class TabHost;
 
 // The "Sítě" tab: the best networks of one to four resistors for a wanted value. Its handlers
 // read the controls, run RunNetworkSearch and write the controls; the search shows the window's
@@ -21,7 +22,7 @@ class NetworkTab : public QWidget {
     Q_OBJECT
 
   public:
-    explicit NetworkTab(TForm1& window);
+    explicit NetworkTab(TabHost& host);
 
     // The controls, in keyboard order; labels after them.
     EditField* ESiteHodnota;
@@ -32,7 +33,8 @@ class NetworkTab : public QWidget {
     DropDownList* CBSiteRada;  // E6 .. E192, "Vlastní…"
     StringGrid* SGSite;
     TextLabel* LblSiteStatus;
-    TextLabel* LblSiteVlastni;  // the own-values file's name and how many values it holds
+    TextLabel* LblSiteVlastni;   // the own-values file's name and how many values it holds
+    TextLabel* LblSiteVysledky;  // whether the grid answers the fields (ResultsWatch)
 
     // The item of CBSiteRada that loads own values; the search takes them only once a file is
     // loaded.
@@ -45,7 +47,7 @@ class NetworkTab : public QWidget {
     // What the controls hold for a search: the own values once a file is loaded and picked.
     NetworkFields Fields() const;
 
-    // "Hledej", Enter in "Hodnota:" and a new item of a list: one search.
+    // "Hledej", Enter in "Hodnota:" or "Vyloučit:" and a new item of a list: one search.
     void Search();
     // The "Řada" list: a series, or own values from a file, then a search.
     void SeriesPicked();
@@ -55,9 +57,18 @@ class NetworkTab : public QWidget {
     void BindEvents();
     // Loads own values from a file the user chooses; false when nothing of it is used.
     bool ChooseOwnValues();
+    // Loads own values from the file at `path`; false, after `refusal` has shown why, when
+    // nothing of it is used.
+    bool LoadOwnValuesFrom(const std::string& path,
+                           const std::function<void(const std::string&)>& refusal);
+    // Remembers the file in use between runs; a file that has gone by then is dropped quietly.
+    void RememberOwnValues();
 
-    TForm1& window_;
+    TabHost& host_;
+    ResultsWatch* results_;
     NetworkWorkspace workspace_;
-    std::optional<OwnValues> own_;  // the values of the file loaded last
-    int pickedItem_ = 2;            // the item of CBSiteRada picked last: E24 at start
+    std::optional<OwnValues> own_;       // the values of the file loaded last
+    std::string ownPath_;                // that file
+    static constexpr int StartItem = 2;  // E24
+    int pickedItem_ = StartItem;         // the item of CBSiteRada picked last
 };

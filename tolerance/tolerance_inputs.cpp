@@ -6,6 +6,7 @@
 #include "divider_calc_update.h"
 #include "fixed_format.h"
 #include "number_entry.h"
+#include "resistance_entry.h"
 #include "translation.h"
 #include "unit_names.h"
 
@@ -36,9 +37,9 @@ std::optional<TypedValues> ReadRequired(const ToleranceTexts& texts,
     };
     const auto uin = number(texts.uin), uinPercent = number(texts.uinTolerance);
     const auto r1 =
-        ReadScaled(texts.r1, UnitMultiplier(ResistanceUnitBase, choices.r1Unit), separator);
+        ReadResistance(texts.r1, separator, UnitMultiplier(ResistanceUnitBase, choices.r1Unit));
     const auto r2 =
-        ReadScaled(texts.r2, UnitMultiplier(ResistanceUnitBase, choices.r2Unit), separator);
+        ReadResistance(texts.r2, separator, UnitMultiplier(ResistanceUnitBase, choices.r2Unit));
     const auto iout =
         ReadScaled(texts.iout, UnitMultiplier(CurrentUnitBase, choices.ioutUnit), separator);
     const auto r1Percent = number(texts.r1Tolerance), r2Percent = number(texts.r2Tolerance),
@@ -150,4 +151,7 @@ void TakeOverDesign(const ShownDesign& design, char decimalSeparator, ToleranceT
     texts.uin = FieldText(design.uin, decimalSeparator);
     texts.r1Tolerance = NormalizeDecimalSeparator(preset.percent, decimalSeparator);
     texts.r2Tolerance = texts.r1Tolerance;
+    // A window set for an earlier design would judge this one by that design's output.
+    texts.windowLow.clear();
+    texts.windowHigh.clear();
 }

@@ -73,7 +73,8 @@ struct ToleranceInputs {
 using ToleranceReading = Reading<ToleranceTexts, ToleranceInputs>;
 
 // Reads the fields. Every text is repaired first (every "." and "," made `decimalSeparator`)
-// and read from its repaired form. Then, in this order:
+// and read from its repaired form; R1 and R2 may be resistor codes (ReadResistance), which carry
+// their own unit. Then, in this order:
 // - a field other than the window's that is empty or not a number, or whose value times its unit
 //   does not fit a double, ends silently: the tab shows the Undefined texts;
 // - in the order of the fields, R1 or R2 not above 0 ohms, a tolerance below 0 % or from 100 %
@@ -102,7 +103,8 @@ std::optional<std::size_t> PresetOf(const ToleranceTexts& texts, char decimalSep
 // What the tab's fields and lists hold after taking over a design of the divider design tab:
 // R1 and R2 in the largest unit in which they are at least 1 ("R" below 1 ohm), IOUT likewise
 // in its units, UIN, and the series' preset as both resistors' tolerance, each value with
-// twelve significant digits and `decimalSeparator`; the other fields and lists are kept.
+// twelve significant digits and `decimalSeparator`; the window for UOUT emptied, as it was set
+// for another design; the other fields and lists are kept.
 // Throws std::out_of_range for a series outside E6 .. E192.
 void TakeOverDesign(const ShownDesign& design, char decimalSeparator, ToleranceTexts& texts,
                     ToleranceChoices& choices);

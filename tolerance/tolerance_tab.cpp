@@ -12,9 +12,10 @@
 
 #include "divider_calc_update.h"
 #include "fonts.h"
+#include "growth.h"
 #include "handler_errors.h"
-#include "main_window.h"
 #include "number_entry.h"
+#include "tab_host.h"
 
 namespace {
 
@@ -113,14 +114,15 @@ void SetAxis(QValueAxis& axis, const ChartAxis& shown) {
 
 }  // namespace
 
-ToleranceTab::ToleranceTab(TForm1& window) : window_(window) {
+ToleranceTab::ToleranceTab(TabHost& host) : host_(host) {
     setObjectName("TSTolerance");
     CreateControls();
     SetStartTexts();
     BindEvents();
-    window_.AddDesignAction(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
-                            [this](const ShownDesign& design) { TakeOver(design); });
+    host_.Receive<ShownDesign>(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
+                               [this](const ShownDesign& design) { TakeOver(design); });
     RunHandler([this] { Recalculate(); });
+    host_.WhenRestored([this] { Recalculate(); });
 }
 
 void ToleranceTab::CreateControls() {
@@ -174,6 +176,8 @@ void ToleranceTab::CreateControls() {
     SGTolerance->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGTolerance->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QWidget::setTabOrder(previous, SGTolerance);
+    // The grid's rows are the methods, one each: it grows wider only, under the histogram.
+    SetGrowth(*SGTolerance, {0, 1, 1, 0});
 }
 
 void ToleranceTab::CreateChart() {
@@ -217,6 +221,7 @@ void ToleranceTab::CreateChart() {
     HistogramChart->setObjectName("HistogramChart");
     HistogramChart->setRenderHint(QPainter::Antialiasing);
     HistogramChart->setGeometry(ChartPlace);
+    SetGrowth(*HistogramChart, {0, 1, 0, 1});
     // A picture to read, not a control: the Tab key goes through the fields and lists only.
     HistogramChart->setFocusPolicy(Qt::NoFocus);
     HistogramChart->show();
@@ -247,6 +252,7 @@ void ToleranceTab::BindEvents() {
             },
             row.member);
     }
+    for (EditField* resistance : {ER1, ER2}) ShowResistanceCodeValue(*resistance);
 }
 
 ToleranceTexts ToleranceTab::Texts() const {
@@ -307,7 +313,7 @@ void ToleranceTab::TakeOver(const ShownDesign& design) {
     ToleranceChoices choices = Choices();
     TakeOverDesign(design, SystemDecimalSeparator(), texts, choices);
     Show(texts, choices);
-    window_.PageControl1->setCurrentWidget(this);
+    host_.ShowPage(*this);
     Recalculate();
 }
 

@@ -14,7 +14,7 @@ class QAreaSeries;
 class QChartView;
 class QLineSeries;
 class QValueAxis;
-class TForm1;
+class TabHost;
 
 // The "Tolerance" tab: how far the output of a loaded divider moves with real parts. Every
 // change of a field or a list updates the grid, the window share, the message and the histogram
@@ -24,7 +24,7 @@ class ToleranceTab : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ToleranceTab(TForm1& window);
+    explicit ToleranceTab(TabHost& host);
 
     // The controls, in keyboard order.
     EditField* EUin;
@@ -70,7 +70,7 @@ class ToleranceTab : public QWidget {
     void DrawChart();
     void HideSecondLimitFromLegend();
 
-    TForm1& window_;
+    TabHost& host_;
     std::vector<double> samples_;  // the Monte Carlo buffer, kept between updates
     ToleranceChart chart_;         // what the histogram shows, drawn once the chart exists
     QLineSeries* outline_ = nullptr;

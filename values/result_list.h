@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // A list of accepted search results of fixed capacity, allocated once for the life of its owner.
@@ -44,19 +45,22 @@ class ResultList {
 
     // Keeps an accepted record while there is room; when full, keeps it in place of the worst
     // record if it is strictly better (of equally bad ones, the one offered last gives way).
-    void Offer(const Record& record) {
+    // Returns the record it displaced, if any.
+    std::optional<Record> Offer(const Record& record) {
         const Entry entry{record, offered_++};
         if (count_ < capacity_) {
             entries_[count_++] = entry;
-            return;
+            return std::nullopt;
         }
-        if (count_ == 0) return;
+        if (count_ == 0) return std::nullopt;
         if (!isHeap_) MakeWorstFirst();
         // The new record was offered last, so it must be strictly better to displace the worst.
-        if (!(entry.record.AbsError < entries_[0].record.AbsError)) return;
+        if (!(entry.record.AbsError < entries_[0].record.AbsError)) return std::nullopt;
         std::pop_heap(entries_.get(), entries_.get() + count_, Better);
+        const Record displaced = entries_[count_ - 1].record;
         entries_[count_ - 1] = entry;
         std::push_heap(entries_.get(), entries_.get() + count_, Better);
+        return displaced;
     }
 
     // The worst record of a full list, which a new record must beat to be kept. Only for a full

@@ -213,36 +213,36 @@ void SearchNetworks(TForm1& form, const QString& value, const QString& excluded)
 const MessageCause MessageCauses[] = {
     {"combination value not a number",
      [](TForm1& form, const QTemporaryDir&) {
-         Retype(*form.EHodnota, "abc");
-         form.BtnNajdiKombinaci->click();
+         Retype(*form.TSKombinace->EHodnota, "abc");
+         form.TSKombinace->BtnNajdiKombinaci->click();
      }},
     {"combination value out of range",
      [](TForm1& form, const QTemporaryDir&) {
-         Retype(*form.EHodnota, "1e30");
-         form.BtnNajdiKombinaci->click();
+         Retype(*form.TSKombinace->EHodnota, "1e30");
+         form.TSKombinace->BtnNajdiKombinaci->click();
      }},
     {"known resistor out of range",
      [](TForm1& form, const QTemporaryDir&) {
-         Retype(*form.EHodnota, "1");
-         form.CBKombinacePevny->click();
-         Retype(*form.EHodnota2, "1e30");
-         form.BtnNajdiKombinaci->click();
+         Retype(*form.TSKombinace->EHodnota, "1");
+         form.TSKombinace->CBKombinacePevny->click();
+         Retype(*form.TSKombinace->EHodnota2, "1e30");
+         form.TSKombinace->BtnNajdiKombinaci->click();
      }},
     {"divider fields not numbers",
      [](TForm1& form, const QTemporaryDir&) {
-         Retype(*form.EDelicUIN, "x");
-         Retype(*form.EDelicUOUT, "5");
-         form.BtnDelicVypocti->click();
+         Retype(*form.TSDelic->EDelicUIN, "x");
+         Retype(*form.TSDelic->EDelicUOUT, "5");
+         form.TSDelic->BtnDelicVypocti->click();
      }},
     {"divider current limit zero",
      [](TForm1& form, const QTemporaryDir&) {
-         Retype(*form.EDelicUIN, "12");
-         Retype(*form.EDelicUOUT, "5");
-         Retype(*form.EDelicProud, "0");
-         form.BtnDelicVypocti->click();
+         Retype(*form.TSDelic->EDelicUIN, "12");
+         Retype(*form.TSDelic->EDelicUOUT, "5");
+         Retype(*form.TSDelic->EDelicProud, "0");
+         form.TSDelic->BtnDelicVypocti->click();
      }},
     {"nothing to build from a pair",
-     [](TForm1& form, const QTemporaryDir&) { form.BtnDSestavClick(); }},
+     [](TForm1& form, const QTemporaryDir&) { form.TSDelic->BtnDSestavClick(); }},
     {"network value not a number",
      [](TForm1& form, const QTemporaryDir&) { SearchNetworks(form, "abc", ""); }},
     {"excluded value not a number",
@@ -305,14 +305,18 @@ class EnglishWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void theDesktopsLanguageIsChosenUnlessTheCommandLineNamesOne() {
+    void theDesktopsLanguageIsChosenUnlessTheCommandLineOrTheLastRunNamesOne() {
         const QString program = "ohmira";
-        QCOMPARE(ChosenLanguage({program}), Language::English);
-        QCOMPARE(ChosenLanguage({program, "--lang", "cs"}), Language::Czech);
-        QCOMPARE(ChosenLanguage({program, "--lang=cs"}), Language::Czech);
-        QCOMPARE(ChosenLanguage({program, "--lang", "en"}), Language::English);
-        QCOMPARE(ChosenLanguage({program, "--lang", "xx"}), Language::English);
-        QCOMPARE(ChosenLanguage({program, "--lang"}), Language::English);
+        const std::optional<Language> none;
+        QCOMPARE(ChosenLanguage({program}, none), Language::English);
+        QCOMPARE(ChosenLanguage({program, "--lang", "cs"}, none), Language::Czech);
+        QCOMPARE(ChosenLanguage({program, "--lang=cs"}, none), Language::Czech);
+        QCOMPARE(ChosenLanguage({program, "--lang", "en"}, none), Language::English);
+        QCOMPARE(ChosenLanguage({program, "--lang", "xx"}, none), Language::English);
+        QCOMPARE(ChosenLanguage({program, "--lang"}, none), Language::English);
+        // The language chosen with --lang in the run before, unless --lang names another.
+        QCOMPARE(ChosenLanguage({program}, Language::Czech), Language::Czech);
+        QCOMPARE(ChosenLanguage({program, "--lang", "en"}, Language::Czech), Language::English);
     }
 
     void everyTextOfEveryTabIsEnglish() {
@@ -323,30 +327,30 @@ class EnglishWindowTest : public QObject {
         const QString czech = CzechFound(texts);
         QVERIFY2(czech.isEmpty(), qPrintable(czech));
         QCOMPARE(fixture.form.PageControl1->tabText(1), QString("Divider design"));
-        QCOMPARE(fixture.form.BtnNajdiKombinaci->text(), QString("Search"));
+        QCOMPARE(fixture.form.TSKombinace->BtnNajdiKombinaci->text(), QString("Search"));
     }
 
     // The search's results, with their headers and the design's menu item, are English too.
     void resultsOfEveryTabAreEnglish() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        Retype(*form.EHodnota, "4.7");
-        form.BtnNajdiKombinaci->click();
-        Retype(*form.EDelicUIN, "12");
-        Retype(*form.EDelicUOUT, "5");
-        PickItem(*form.CBDelicZadane, 1);
-        Retype(*form.EDelicParametr, "10");
-        form.BtnDelicVypocti->click();
-        form.SGDelicDesignAction(0, 1);
+        Retype(*form.TSKombinace->EHodnota, "4.7");
+        form.TSKombinace->BtnNajdiKombinaci->click();
+        Retype(*form.TSDelic->EDelicUIN, "12");
+        Retype(*form.TSDelic->EDelicUOUT, "5");
+        PickItem(*form.TSDelic->CBDelicZadane, 1);
+        Retype(*form.TSDelic->EDelicParametr, "10");
+        form.TSDelic->BtnDelicVypocti->click();
+        form.TSDelic->SGDelicDesignAction(0, 1);
         SearchNetworks(form, "3141.59", "");
         Retype(*ToleranceOf(form).EWindowLow, "4.5");
         Retype(*ToleranceOf(form).EWindowHigh, "5.5");
         VisitEveryTab(form);
         const QString czech = CzechFound(TextsOf(form));
         QVERIFY2(czech.isEmpty(), qPrintable(czech));
-        QCOMPARE(form.SGDelic->Cell(0, 0), "  Vout corr. [V]");
+        QCOMPARE(form.TSDelic->SGDelic->Cell(0, 0), "  Vout corr. [V]");
         QVERIFY(ToleranceOf(form).LblShare->Text().starts_with("In window: "));
-        QVERIFY(form.LblDPresna->Text().ends_with(" Ohm"));
+        QVERIFY(form.TSDelic->LblDPresna->Text().ends_with(" Ohm"));
     }
 
     void everyMessageIsEnglish() {
@@ -386,7 +390,7 @@ class EnglishWindowTest : public QObject {
         TForm1& form = fixture.form;
         VisitEveryTab(form);
         // The longest item of the design's list, and every list showing its widest item.
-        PickItem(*form.CBDelicZadane, 3);
+        PickItem(*form.TSDelic->CBDelicZadane, 3);
         QStringList misfits;
         for (const QWidget* widget : form.findChildren<QWidget*>()) {
             if (const QString misfit = MisfitOf(*widget); !misfit.isEmpty())
@@ -400,7 +404,7 @@ class EnglishWindowTest : public QObject {
 
     void qtsOwnTextsSpeakEnglish() {
         FormFixture fixture;
-        const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.EHodnota);
+        const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.TSKombinace->EHodnota);
         for (const char* text : {"Undo", "Cut", "Copy", "Paste"})
             QVERIFY2(texts.fieldMenu.contains(text), qPrintable(texts.fieldMenu.join(", ")));
         QCOMPARE(texts.cancelButton, QString("Cancel"));

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <utility>
@@ -34,6 +36,13 @@ FormFixture::~FormFixture() {
             "message box nobody expected: [" + message.caption + "] " + message.text;
         QTest::qFail(failure.c_str(), __FILE__, __LINE__);
     }
+}
+
+void KeepSettingsAway() {
+    static const QTemporaryDir folder;
+    if (!folder.isValid()) qFatal("no folder for the settings of the test");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder.path());
 }
 
 void UseOffscreenPlatformByDefault() {

@@ -17,7 +17,7 @@
 //
 //     void CombinationTest::emptyValueSearchesNothing() {
 //         FormFixture fixture;
-//         fixture.form.BtnNajdiKombinaciClick();
+//         fixture.form.TSKombinace->BtnNajdiKombinaciClick();
 //         QVERIFY(fixture.TakeMessages().empty());
 //     }
 //
@@ -83,10 +83,16 @@ QtOwnTexts QtOwnTextsOf(EditField& field);
 // they run alike from ctest, from a terminal and on a machine without a display.
 void UseOffscreenPlatformByDefault();
 
+// Points every QSettings of the user's scope (the window's memory, Qt's file dialog) to a
+// folder of the test's own, removed when it ends, so that no test reads or writes the user's
+// settings. Called before anything makes a QSettings.
+void KeepSettingsAway();
+
 // The main function of a widget test: the test class runs under Ohmira's application object.
 #define OHMIRA_WIDGET_TEST_MAIN(TestClass)         \
     int main(int argc, char** argv) {              \
         UseOffscreenPlatformByDefault();           \
+        KeepSettingsAway();                        \
         OhmiraApplication application(argc, argv); \
         TestClass test;                            \
         return QTest::qExec(&test, argc, argv);    \

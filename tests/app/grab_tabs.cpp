@@ -1,12 +1,16 @@
 // Writes tab-1.png, tab-2.png, ... of the window, one per tab, into the folder given as the
 // first argument (default: the current folder): in its start-up state, or with "--example" after
 // an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open, and
-// then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider.
+// then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider,
+// divider-no-design.png with a limit that no design meets, and network-out-of-date.png, "Sítě"
+// with a value typed after its search. With
+// "--maximised" the window fills its screen's free area, as a maximised window does.
 #include <QAbstractItemView>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "main_window.h"
@@ -16,24 +20,24 @@
 namespace {
 
 void EnterExample(TForm1& form) {
-    form.EHodnota->SetText("4.7");
-    form.BtnNajdiKombinaci->click();
-    form.EDelicUIN->SetText("12");
-    form.EDelicUOUT->SetText("5");
+    form.TSKombinace->EHodnota->SetText("4.7");
+    form.TSKombinace->BtnNajdiKombinaci->click();
+    form.TSDelic->EDelicUIN->SetText("12");
+    form.TSDelic->EDelicUOUT->SetText("5");
     // "Tolerance" takes the best design for a 100 uA load over; "Dělič Návrh" then shows the
     // unloaded divider.
-    form.EDelicIOUT->SetText("100");
-    form.BtnDelicVypocti->click();
-    form.SGDelicDesignAction(0, 1);
-    form.EDelicIOUT->SetText("0");
-    form.BtnDelicVypocti->click();
-    for (const DividerCalculatorControls& group : form.DividerCalculators()) {
+    form.TSDelic->EDelicIOUT->SetText("100");
+    form.TSDelic->BtnDelicVypocti->click();
+    form.TSDelic->SGDelicDesignAction(0, 1);
+    form.TSDelic->EDelicIOUT->SetText("0");
+    form.TSDelic->BtnDelicVypocti->click();
+    for (const DividerCalculatorControls& group : form.TSDelic2->DividerCalculators()) {
         group.voltage->SetText("10");
         group.r1->SetText("10");
         group.r2->SetText("10");
     }
-    form.CBRadyRada->setCurrentIndex(2);
-    emit form.CBRadyRada->activated(2);
+    form.TabSheet1->CBRadyRada->setCurrentIndex(2);
+    emit form.TabSheet1->CBRadyRada->activated(2);
     auto* network = form.findChild<NetworkTab*>();
     network->ESiteHodnota->SetText("3141.59");
     network->CBSiteSoucastek->SetItemIndex(3);
@@ -48,12 +52,28 @@ void EnterExample(TForm1& form) {
 // 12 V to 3.3 V for a load of 1 mA, from designs that draw at most 5 mA through R1.
 void EnterCurrentLimitExample(TForm1& form) {
     form.PageControl1->setCurrentWidget(form.TSDelic);
-    form.EDelicUIN->SetText("12");
-    form.EDelicUOUT->SetText("3.3");
-    form.EDelicIOUT->SetText("1000");
-    form.EDelicProud->SetText("5");
-    form.CBDelicProudNasobitel->SetItemIndex(2);
-    form.BtnDelicVypocti->click();
+    form.TSDelic->EDelicUIN->SetText("12");
+    form.TSDelic->EDelicUOUT->SetText("3.3");
+    form.TSDelic->EDelicIOUT->SetText("1000");
+    form.TSDelic->EDelicProud->SetText("5");
+    form.TSDelic->CBDelicProudNasobitel->SetItemIndex(2);
+    form.TSDelic->BtnDelicVypocti->click();
+    ProcessMessages();
+}
+
+// The same with at most 1 mA through R1, which the load alone draws: no design, and why.
+void EnterLimitAtTheLoadExample(TForm1& form) {
+    form.TSDelic->EDelicProud->SetText("1");
+    form.TSDelic->CBDRady->SetItemIndex(2);
+    form.TSDelic->BtnDelicVypocti->click();
+    ProcessMessages();
+}
+
+// "Sítě" after its search, with a new value typed but not searched: the grid is out of date.
+void EnterChangedValueExample(TForm1& form) {
+    auto* network = form.findChild<NetworkTab*>();
+    form.PageControl1->setCurrentWidget(network);
+    network->ESiteHodnota->SetText("4k7");
     ProcessMessages();
 }
 
@@ -76,7 +96,13 @@ int main(int argc, char** argv) {
     const QStringList folders = arguments.filter(QRegularExpression(QStringLiteral("^[^-]")));
     const QDir folder(folders.isEmpty() ? QStringLiteral(".") : folders.front());
     TForm1 form;
-    form.show();
+    if (arguments.contains(QStringLiteral("--maximised"))) {
+        // Without a window manager (Xvfb) the maximised state alone does not size the window.
+        form.showMaximized();
+        form.setGeometry(form.screen()->availableGeometry());
+    } else {
+        form.show();
+    }
     if (example) EnterExample(form);
     for (int tab = 0; tab < form.PageControl1->count(); ++tab) {
         form.PageControl1->setCurrentIndex(tab);
@@ -84,12 +110,16 @@ int main(int argc, char** argv) {
         const QString file = folder.filePath(QStringLiteral("tab-%1.png").arg(tab + 1));
         QPixmap picture = form.grab();
         if (example && form.PageControl1->currentWidget() == form.TSDelic)
-            DrawOpenList(picture, form, *form.CBDelicZadane);
+            DrawOpenList(picture, form, *form.TSDelic->CBDelicZadane);
         if (!picture.save(file)) return 1;
     }
     if (example) {
         EnterCurrentLimitExample(form);
         if (!form.grab().save(folder.filePath(QStringLiteral("divider-limit.png")))) return 1;
+        EnterLimitAtTheLoadExample(form);
+        if (!form.grab().save(folder.filePath(QStringLiteral("divider-no-design.png")))) return 1;
+        EnterChangedValueExample(form);
+        if (!form.grab().save(folder.filePath(QStringLiteral("network-out-of-date.png")))) return 1;
     }
     return 0;
 }

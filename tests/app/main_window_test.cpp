@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "fonts.h"
 #include "form_fixture.h"
 #include "network_tab.h"
 
@@ -50,7 +51,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void windowIsFixedSizeWithoutMaximiseAndCentred();
+    void windowOpensAtItsStartSizeCentredAndCanBeMaximised();
     void tabsInOrderWithKombinaceActive();
     void initialState_data();
     void initialState();
@@ -73,12 +74,13 @@ class MainWindowTest : public QObject {
     void everyLinkLabelOpensTheSameAddress();
 };
 
-void MainWindowTest::windowIsFixedSizeWithoutMaximiseAndCentred() {
+void MainWindowTest::windowOpensAtItsStartSizeCentredAndCanBeMaximised() {
     FormFixture fixture;
     TForm1& form = fixture.form;
     QCOMPARE(form.size(), QSize(726, 452));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.minimumWidth() < 726 && form.minimumHeight() < 452);
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(form.windowTitle(), QString("Ohmira - v1.3"));
     QVERIFY(!form.windowIcon().isNull());
@@ -136,7 +138,7 @@ void MainWindowTest::initialState_data() {
     row("CBDRady", "E12");
     row("LblDStatusPopis", TenSpaces);
     row("BtnDelicVypocti", "Hledej");
-    row("Label46", "Proud děličem do:");
+    row("Label46", "I1 do:");
     row("EDelicProud", "");
     row("CBDelicProudNasobitel", "m");
 
@@ -194,7 +196,7 @@ void MainWindowTest::gridsStartWithTheirHeadersAndEmptyRows_data() {
                                                          "  I1 [A]",         "  I2 [A]",
                                                          " Chyba UOUT [%]",  " Rozdíl UOUT [V]",
                                                          "  Rozdíl UIN [V]"}
-                             << QList<int>{85, 85, 60, 55, 50, 50, 90, 92, 92};
+                             << QList<int>{85, 85, 60, 55, 50, 50, 94, 92, 92};
 }
 
 void MainWindowTest::gridsStartWithTheirHeadersAndEmptyRows() {
@@ -282,7 +284,9 @@ void MainWindowTest::fontsOfTheControls_data() {
         << "LblDStatusPopis" << systemFont << 16 << true << false;
 }
 
-// Both Windows faces are drawn in one installed stand-in, so that equal labels look alike.
+// Each control is drawn in its Windows face or in that face's installed stand-in, never in a
+// face the system fills in; on Linux both Windows faces have one stand-in, so equal labels look
+// alike.
 void MainWindowTest::fontsOfTheControls() {
     QFETCH(QString, control);
     QFETCH(QString, face);
@@ -297,7 +301,8 @@ void MainWindowTest::fontsOfTheControls() {
     QCOMPARE(widget->font().bold(), bold);
     QCOMPARE(widget->font().underline(), underline);
     QCOMPARE(widget->font().family(), face);
-    QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
+    const QString drawn = QFontInfo(widget->font()).family();
+    QVERIFY2(FacesFor(qPrintable(face)).contains(drawn), qPrintable(drawn));
 }
 
 // The controls the window places, on each page and in each group box, lie wholly inside it, so
@@ -333,7 +338,7 @@ void MainWindowTest::everyControlLiesInsideItsPage() {
 void MainWindowTest::groupLineRunsThroughItsCaptionWellAboveTheFirstRow() {
     FormFixture fixture;
     fixture.form.PageControl1->setCurrentWidget(fixture.form.TSDelic2);
-    for (const DividerCalculatorControls& group : fixture.form.DividerCalculators()) {
+    for (const DividerCalculatorControls& group : fixture.form.TSDelic2->DividerCalculators()) {
         const QImage picture = group.box->grab().toImage();
         // Right of the caption, the first ink from the top is the frame's top line.
         const int x = picture.width() - 12;
@@ -400,10 +405,10 @@ void MainWindowTest::nothingRunsAtStart() {
     QVERIFY(form.isEnabled());
     QCOMPARE(form.PBVypocetPozice->Max(), 100);
     QCOMPARE(form.PBVypocetPozice->Position(), 0);
-    QVERIFY(!form.CBKombinacePevny->isChecked());
-    QCOMPARE(form.SGSeriove->Cell(0, 1), "");
-    QCOMPARE(form.SGParalelni->Cell(0, 1), "");
-    QCOMPARE(form.SGDelic->Cell(0, 1), "");
+    QVERIFY(!form.TSKombinace->CBKombinacePevny->isChecked());
+    QCOMPARE(form.TSKombinace->SGSeriove->Cell(0, 1), "");
+    QCOMPARE(form.TSKombinace->SGParalelni->Cell(0, 1), "");
+    QCOMPARE(form.TSDelic->SGDelic->Cell(0, 1), "");
 }
 
 void MainWindowTest::tabKeyFollowsTheTabOrder_data() {
@@ -443,14 +448,14 @@ void MainWindowTest::tabKeyFollowsTheTabOrder() {
 
 void MainWindowTest::otherKeysInTheValueFieldAreTypedNormally() {
     FormFixture fixture;
-    QTest::keyClicks(fixture.form.EHodnota, "4,7e3 k");
-    QCOMPARE(fixture.form.EHodnota->Text(), "4,7e3 k");
+    QTest::keyClicks(fixture.form.TSKombinace->EHodnota, "4,7e3 k");
+    QCOMPARE(fixture.form.TSKombinace->EHodnota->Text(), "4,7e3 k");
 }
 
 // Whatever the system's language: the window speaks Czech, and so do the texts Qt shows in it.
 void MainWindowTest::qtsOwnTextsSpeakCzech() {
     FormFixture fixture;
-    const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.EHodnota);
+    const QtOwnTexts texts = QtOwnTextsOf(*fixture.form.TSKombinace->EHodnota);
     for (const char* text : {"Zpět", "Vyjmout", "Kopírovat", "Vložit"})
         QVERIFY2(texts.fieldMenu.contains(text), qPrintable(texts.fieldMenu.join(", ")));
     QCOMPARE(texts.cancelButton, QString("Zrušit"));
@@ -467,10 +472,10 @@ void MainWindowTest::everyLinkLabelOpensTheSameAddress() {
     TForm1& form = fixture.form;
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "Open");
-    const QList<QPair<QWidget*, LinkLabel*>> links{{form.TSKombinace, form.Label5},
-                                                   {form.TSDelic, form.Label7},
-                                                   {form.TSDelic2, form.Label44},
-                                                   {form.TabSheet1, form.Label45}};
+    const QList<QPair<QWidget*, LinkLabel*>> links{{form.TSKombinace, form.TSKombinace->Label5},
+                                                   {form.TSDelic, form.TSDelic->Label7},
+                                                   {form.TSDelic2, form.TSDelic2->Label44},
+                                                   {form.TabSheet1, form.TabSheet1->Label45}};
     for (const auto& [page, link] : links) {
         form.PageControl1->setCurrentWidget(page);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);

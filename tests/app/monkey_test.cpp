@@ -207,40 +207,42 @@ NetworkTab& NetworkTabOf(const TForm1& form) { return *form.findChild<NetworkTab
 struct ResultGrids {
     TextGrid series, parallel, divider, network;
     explicit ResultGrids(const TForm1& form)
-        : series(GridTexts(*form.SGSeriove)),
-          parallel(GridTexts(*form.SGParalelni)),
-          divider(GridTexts(*form.SGDelic)),
+        : series(GridTexts(*form.TSKombinace->SGSeriove)),
+          parallel(GridTexts(*form.TSKombinace->SGParalelni)),
+          divider(GridTexts(*form.TSDelic->SGDelic)),
           network(GridTexts(*NetworkTabOf(form).SGSite)) {}
 };
 
 // Whether the combination grids show what a search of the tab's present fields shows.
 bool CombinationGridsMatchFields(const TForm1& form) {
     static CombinationLists lists;
-    const CombinationFields fields{form.EHodnota->Text(),    form.CBNasobitel->ItemIndex(),
-                                   form.EHodnota2->Text(),   form.CBNasobitel2->ItemIndex(),
-                                   form.CBRady->ItemIndex(), form.CBKombinacePevny->isChecked()};
+    const CombinationFields fields{
+        form.TSKombinace->EHodnota->Text(),    form.TSKombinace->CBNasobitel->ItemIndex(),
+        form.TSKombinace->EHodnota2->Text(),   form.TSKombinace->CBNasobitel2->ItemIndex(),
+        form.TSKombinace->CBRady->ItemIndex(), form.TSKombinace->CBKombinacePevny->isChecked()};
     CombinationSteps unwatched;
     const auto outcome = RunCombinationSearch(fields, SystemDecimalSeparator(), lists, unwatched);
     const auto* grids = ResultOf(outcome);
-    return grids != nullptr && grids->series == GridTexts(*form.SGSeriove) &&
-           grids->parallel == GridTexts(*form.SGParalelni);
+    return grids != nullptr && grids->series == GridTexts(*form.TSKombinace->SGSeriove) &&
+           grids->parallel == GridTexts(*form.TSKombinace->SGParalelni);
 }
 
 // Whether the divider grid shows what a design from the tab's present fields shows.
 bool DividerGridMatchesFields(const TForm1& form) {
     static DividerTabState state;
-    const DividerFieldTexts typed{form.EDelicUIN->Text(), form.EDelicUOUT->Text(),
-                                  form.EDelicParametr->Text(), form.EDelicIOUT->Text(),
-                                  form.EDelicProud->Text()};
+    const DividerFieldTexts typed{form.TSDelic->EDelicUIN->Text(), form.TSDelic->EDelicUOUT->Text(),
+                                  form.TSDelic->EDelicParametr->Text(),
+                                  form.TSDelic->EDelicIOUT->Text(),
+                                  form.TSDelic->EDelicProud->Text()};
     const DividerChoices choices{
-        form.CBDRady->ItemIndex(), DividerModeOf(form.CBDelicZadane->ItemIndex()),
-        form.CBDNasobitel->ItemIndex(), form.CBDParametrDekada->ItemIndex(),
-        form.CBDelicProudNasobitel->ItemIndex()};
+        form.TSDelic->CBDRady->ItemIndex(), DividerModeOf(form.TSDelic->CBDelicZadane->ItemIndex()),
+        form.TSDelic->CBDNasobitel->ItemIndex(), form.TSDelic->CBDParametrDekada->ItemIndex(),
+        form.TSDelic->CBDelicProudNasobitel->ItemIndex()};
     DividerDesignSteps unwatched;
     const auto outcome =
         RunDividerDesign(typed, choices, SystemDecimalSeparator(), state, unwatched);
-    const auto* grid = ResultOf(outcome);
-    return grid && *grid == GridTexts(*form.SGDelic);
+    const auto* shown = ResultOf(outcome);
+    return shown && shown->grid == GridTexts(*form.TSDelic->SGDelic);
 }
 
 // Whether the network grid shows what a search of the tab's present fields shows.
@@ -250,8 +252,8 @@ bool NetworkGridMatchesFields(const TForm1& form) {
     NetworkSteps unwatched;
     const auto outcome =
         RunNetworkSearch(tab.Fields(), SystemDecimalSeparator(), workspace, unwatched);
-    const auto* grid = ResultOf(outcome);
-    return grid && *grid == GridTexts(*tab.SGSite);
+    const auto* answer = ResultOf(outcome);
+    return answer && answer->grid == GridTexts(*tab.SGSite);
 }
 
 // What the tolerance tab holds and shows, to tell whether an action changed it.
@@ -445,8 +447,8 @@ void MonkeyTest::ChooseOwnValueFiles(QTemporaryDir& folder) {
 
 void MonkeyTest::Pick(DropDownList& list) {
     const NetworkTab& network = NetworkTabOf(*form_);
-    const bool seriesList =
-        &list == form_->CBRady || &list == form_->CBDRady || &list == network.CBSiteRada;
+    const bool seriesList = &list == form_->TSKombinace->CBRady ||
+                            &list == form_->TSDelic->CBDRady || &list == network.CBSiteRada;
     std::vector<int> weights = seriesList ? SeriesWeights
                                : &list == network.CBSiteSoucastek
                                    ? PartWeights
@@ -467,22 +469,23 @@ QString MonkeyTest::CheckWindow() {
     }
     if (!form_->isEnabled()) return "the window is left disabled";
     const NetworkTab& network = NetworkTabOf(*form_);
-    for (const TextLabel* status :
-         {form_->LblStatusPopis, form_->LblDStatusPopis, network.LblSiteStatus}) {
-        // Blank at start-up (ten spaces) and empty after a search; any other text is a stage's.
-        if (!status->text().trimmed().isEmpty())
-            return "a status label still shows " + status->text();
+    for (const TextLabel* status : {form_->TSKombinace->LblStatusPopis,
+                                    form_->TSDelic->LblDStatusPopis, network.LblSiteStatus}) {
+        // A stage's text ends in "..."; after a search, the label is empty or tells why counts
+        // of parts show no rows.
+        if (status->text().endsWith("...")) return "a status label still shows " + status->text();
     }
-    for (const StringGrid* grid :
-         {form_->SGSeriove, form_->SGParalelni, form_->SGDelic, network.SGSite}) {
+    for (const StringGrid* grid : {form_->TSKombinace->SGSeriove, form_->TSKombinace->SGParalelni,
+                                   form_->TSDelic->SGDelic, network.SGSite}) {
         if (grid->RowCount() < 2) return grid->objectName() + " has fewer than two rows";
         for (int row = 1; row < grid->RowCount(); ++row) {
             if (!IsWholeRow(*grid, row))
                 return QString("%1 shows a half-written row %2").arg(grid->objectName()).arg(row);
         }
     }
-    for (const StringGrid* grid : {form_->SGSeriove, form_->SGParalelni, form_->SGDelic,
-                                   form_->SGRady, network.SGSite, tolerance_->SGTolerance}) {
+    for (const StringGrid* grid :
+         {form_->TSKombinace->SGSeriove, form_->TSKombinace->SGParalelni, form_->TSDelic->SGDelic,
+          form_->TabSheet1->SGRady, network.SGSite, tolerance_->SGTolerance}) {
         for (int row = 0; row < grid->RowCount(); ++row) {
             for (int column = 0; column < grid->ColumnCount(); ++column) {
                 const std::string cell = grid->Cell(column, row);
@@ -493,7 +496,7 @@ QString MonkeyTest::CheckWindow() {
             }
         }
     }
-    const auto calculators = form_->DividerCalculators();
+    const auto calculators = form_->TSDelic2->DividerCalculators();
     for (std::size_t index = 0; index < calculators.size(); ++index) {
         const DividerCalculatorControls& group = calculators[index];
         const QString voltage = QString::fromStdString(group.voltageResult->Text());

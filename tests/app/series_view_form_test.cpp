@@ -83,8 +83,8 @@ void SeriesViewFormTest::fillsOneDecadeTwelveToARow() {
     QFETCH(QString, rowZeroLast);
     QFETCH(QString, lastCell);
     FormFixture fixture;
-    StringGrid& grid = *fixture.form.SGRady;
-    PickItem(*fixture.form.CBRadyRada, item);
+    StringGrid& grid = *fixture.form.TabSheet1->SGRady;
+    PickItem(*fixture.form.TabSheet1->CBRadyRada, item);
     QCOMPARE(grid.ColumnCount(), columns);
     QCOMPARE(grid.RowCount(), rows);
     QCOMPARE(grid.Cell(0, 0), " 1.00");
@@ -97,7 +97,7 @@ void SeriesViewFormTest::fillsOneDecadeTwelveToARow() {
 
 void SeriesViewFormTest::startsWithE12() {
     FormFixture fixture;
-    StringGrid& grid = *fixture.form.SGRady;
+    StringGrid& grid = *fixture.form.TabSheet1->SGRady;
     QCOMPARE(grid.ColumnCount(), 12);
     QCOMPARE(grid.RowCount(), 1);
     QCOMPARE(grid.Cell(0, 0), " 1.00");
@@ -108,8 +108,8 @@ void SeriesViewFormTest::startsWithE12() {
 void SeriesViewFormTest::e192ShowsAllRowsWithoutScrolling() {
     FormFixture fixture;
     fixture.form.PageControl1->setCurrentWidget(fixture.form.TabSheet1);
-    StringGrid& grid = *fixture.form.SGRady;
-    PickItem(*fixture.form.CBRadyRada, 5);
+    StringGrid& grid = *fixture.form.TabSheet1->SGRady;
+    PickItem(*fixture.form.TabSheet1->CBRadyRada, 5);
     QApplication::processEvents();
     QCOMPARE(grid.rowHeight(15), 20);
     QVERIFY(CellRect(grid, 11, 15).bottom() < grid.viewport()->height());
@@ -119,9 +119,9 @@ void SeriesViewFormTest::e192ShowsAllRowsWithoutScrolling() {
 
 void SeriesViewFormTest::shorterSeriesLeavesNothingOfTheLongerOne() {
     FormFixture fixture;
-    StringGrid& grid = *fixture.form.SGRady;
-    PickItem(*fixture.form.CBRadyRada, 5);
-    PickItem(*fixture.form.CBRadyRada, 0);
+    StringGrid& grid = *fixture.form.TabSheet1->SGRady;
+    PickItem(*fixture.form.TabSheet1->CBRadyRada, 5);
+    PickItem(*fixture.form.TabSheet1->CBRadyRada, 0);
     QCOMPARE(grid.ColumnCount(), 6);
     QCOMPARE(grid.RowCount(), 1);
     const QStringList e6{" 1.00", " 1.50", " 2.20", " 3.30", " 4.70", " 6.80"};
@@ -134,8 +134,8 @@ void SeriesViewFormTest::shorterSeriesLeavesNothingOfTheLongerOne() {
 void SeriesViewFormTest::rowsAlternateGreyAndWhite() {
     FormFixture fixture;
     fixture.form.PageControl1->setCurrentWidget(fixture.form.TabSheet1);
-    StringGrid& grid = *fixture.form.SGRady;
-    PickItem(*fixture.form.CBRadyRada, 3);
+    StringGrid& grid = *fixture.form.TabSheet1->SGRady;
+    PickItem(*fixture.form.TabSheet1->CBRadyRada, 3);
     const QImage image = Render(grid);
     for (int row = 0; row < 4; ++row) {
         const QColor expected = row % 2 == 0 ? QColor(238, 238, 238) : QColor(255, 255, 255);
@@ -147,8 +147,8 @@ void SeriesViewFormTest::rowsAlternateGreyAndWhite() {
 void SeriesViewFormTest::markedRectanglePaintsExactlyItsCells() {
     FormFixture fixture;
     fixture.form.PageControl1->setCurrentWidget(fixture.form.TabSheet1);
-    StringGrid& grid = *fixture.form.SGRady;
-    PickItem(*fixture.form.CBRadyRada, 3);
+    StringGrid& grid = *fixture.form.TabSheet1->SGRady;
+    PickItem(*fixture.form.TabSheet1->CBRadyRada, 3);
     ClickCell(grid, 2, 1);
     ClickCell(grid, 4, 2, Qt::ShiftModifier);
     QCOMPARE(grid.Selection(), (GridRect{2, 1, 4, 2}));
@@ -165,12 +165,12 @@ void SeriesViewFormTest::markedRectanglePaintsExactlyItsCells() {
 void SeriesViewFormTest::fillRemovesTheMark() {
     FormFixture fixture;
     fixture.form.PageControl1->setCurrentWidget(fixture.form.TabSheet1);
-    StringGrid& grid = *fixture.form.SGRady;
-    PickItem(*fixture.form.CBRadyRada, 2);
+    StringGrid& grid = *fixture.form.TabSheet1->SGRady;
+    PickItem(*fixture.form.TabSheet1->CBRadyRada, 2);
     ClickCell(grid, 0, 0);
     ClickCell(grid, 3, 1, Qt::ShiftModifier);
     QCOMPARE(MarkedCells(grid).size(), 8);
-    PickItem(*fixture.form.CBRadyRada, 4);
+    PickItem(*fixture.form.TabSheet1->CBRadyRada, 4);
     QVERIFY(MarkedCells(grid).isEmpty());
     QVERIFY(!grid.Selection().Contains(0, 0));
 }
@@ -178,7 +178,7 @@ void SeriesViewFormTest::fillRemovesTheMark() {
 void SeriesViewFormTest::leavingTheGridRemovesTheMark() {
     FormFixture fixture;
     fixture.form.PageControl1->setCurrentWidget(fixture.form.TabSheet1);
-    StringGrid& grid = *fixture.form.SGRady;
+    StringGrid& grid = *fixture.form.TabSheet1->SGRady;
     ClickCell(grid, 5, 0);
     QVERIFY(grid.hasFocus());
     QCOMPARE(MarkedCells(grid), QList<QPoint>{QPoint(5, 0)});

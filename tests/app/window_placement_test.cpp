@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + OHMIRA_TEST_SCREEN_CONFIG);
     }
     qputenv("QT_SCALE_FACTOR", "2");
+    KeepSettingsAway();
     OhmiraApplication application(argc, argv);
     WindowPlacementTest test;
     return QTest::qExec(&test, argc, argv);

@@ -15,26 +15,28 @@
 namespace {
 
 constexpr int R = 0, k = 1, M = 2;
-constexpr int E12 = 1, E192 = 5;
+constexpr int E12 = 1, E24 = 2, E96 = 4, E192 = 5;
 
 using Row = TextRow;
 
 const Row Header{" Výsledek [Ohm]", " R1 [Ohm]", " R2 [Ohm]", " Chyba [%]", " Rozdíl [Ohm]"};
 const Row NotAvailable{"NA", "NA", "NA", "NA", "NA"};
 
-void ClickSearch(TForm1& form) { QTest::mouseClick(form.BtnNajdiKombinaci, Qt::LeftButton); }
+void ClickSearch(TForm1& form) {
+    QTest::mouseClick(form.TSKombinace->BtnNajdiKombinaci, Qt::LeftButton);
+}
 
 void ClickKnownResistor(TForm1& form) {
-    QTest::mouseClick(form.CBKombinacePevny, Qt::LeftButton, {},
-                      QPoint(6, form.CBKombinacePevny->height() / 2));
+    QTest::mouseClick(form.TSKombinace->CBKombinacePevny, Qt::LeftButton, {},
+                      QPoint(6, form.TSKombinace->CBKombinacePevny->height() / 2));
 }
 
 // Searches 4.7 k in E12, which fills both grids with ten rows.
 void SearchFullGrids(TForm1& form) {
-    Retype(*form.EHodnota, "4.7");
+    Retype(*form.TSKombinace->EHodnota, "4.7");
     ClickSearch(form);
-    QCOMPARE(form.SGSeriove->RowCount(), 11);
-    QCOMPARE(form.SGParalelni->RowCount(), 11);
+    QCOMPARE(form.TSKombinace->SGSeriove->RowCount(), 11);
+    QCOMPARE(form.TSKombinace->SGParalelni->RowCount(), 11);
 }
 
 // What the tab shows of a search's outcome, to see that a failed search changes none of it.
@@ -46,8 +48,9 @@ struct Shown {
 };
 
 Shown ShownBy(const TForm1& form) {
-    return {RowsOf(*form.SGSeriove), RowsOf(*form.SGParalelni), form.LblStatusPopis->Text(),
-            form.PBVypocetPozice->Max(), form.PBVypocetPozice->Position()};
+    return {RowsOf(*form.TSKombinace->SGSeriove), RowsOf(*form.TSKombinace->SGParalelni),
+            form.TSKombinace->LblStatusPopis->Text(), form.PBVypocetPozice->Max(),
+            form.PBVypocetPozice->Position()};
 }
 
 const Row KnownParallelFirst{" 956R", " 1k20", " 4k70", "-4.407", "-44R1"};
@@ -61,17 +64,18 @@ class CombinationFormTest : public QObject {
     void startsAsTheWindowCreatedIt() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        QCOMPARE(form.EHodnota->Text(), "");
-        QVERIFY(form.EHodnota->isEnabled());
-        QCOMPARE(form.CBNasobitel->ItemIndex(), k);
-        QVERIFY(!form.CBKombinacePevny->isChecked());
-        QCOMPARE(form.EHodnota2->Text(), "");
-        QVERIFY(!form.EHodnota2->isEnabled());
-        QCOMPARE(form.CBNasobitel2->ItemIndex(), k);
-        QVERIFY(!form.CBNasobitel2->isEnabled());
-        QCOMPARE(form.CBRady->ItemIndex(), E12);
-        QCOMPARE(form.LblStatusPopis->Text(), "          ");
-        for (const StringGrid* grid : {form.SGSeriove, form.SGParalelni}) {
+        QCOMPARE(form.TSKombinace->EHodnota->Text(), "");
+        QVERIFY(form.TSKombinace->EHodnota->isEnabled());
+        QCOMPARE(form.TSKombinace->CBNasobitel->ItemIndex(), k);
+        QVERIFY(!form.TSKombinace->CBKombinacePevny->isChecked());
+        QCOMPARE(form.TSKombinace->EHodnota2->Text(), "");
+        QVERIFY(!form.TSKombinace->EHodnota2->isEnabled());
+        QCOMPARE(form.TSKombinace->CBNasobitel2->ItemIndex(), k);
+        QVERIFY(!form.TSKombinace->CBNasobitel2->isEnabled());
+        QCOMPARE(form.TSKombinace->CBRady->ItemIndex(), E12);
+        QCOMPARE(form.TSKombinace->LblStatusPopis->Text(), "          ");
+        for (const StringGrid* grid :
+             {form.TSKombinace->SGSeriove, form.TSKombinace->SGParalelni}) {
             QCOMPARE(grid->ColumnCount(), 5);
             const std::vector<Row> empty(4, Row(5, ""));
             std::vector<Row> expected{Header};
@@ -81,8 +85,8 @@ class CombinationFormTest : public QObject {
                 QCOMPARE(grid->ColumnWidth(column), CombinationGridColumnWidths[column]);
             }
         }
-        QCOMPARE(form.CombinationResults.SeriesResults.Count(), std::size_t{0});
-        QCOMPARE(form.CombinationResults.ParallelResults.Count(), std::size_t{0});
+        QCOMPARE(form.TSKombinace->CombinationResults.SeriesResults.Count(), std::size_t{0});
+        QCOMPARE(form.TSKombinace->CombinationResults.ParallelResults.Count(), std::size_t{0});
     }
 
     void typedValueIsRepairedAndSearched_data() {
@@ -94,34 +98,40 @@ class CombinationFormTest : public QObject {
         QFETCH(QString, typed);
         FormFixture fixture;
         TForm1& form = fixture.form;
-        Retype(*form.EHodnota, typed);
+        Retype(*form.TSKombinace->EHodnota, typed);
         ClickSearch(form);
-        QCOMPARE(form.EHodnota->Text(), WithSeparator("4", "7"));
-        QCOMPARE(RowOf(*form.SGSeriove, 0), Header);
-        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 4k70", " 0R00", " 4k70", "0.000", " 0R00"}));
-        QCOMPARE(RowOf(*form.SGSeriove, 10), (Row{" 4k70", " 0R47", " 4k70", "0.010", " 0R47"}));
-        QCOMPARE(RowOf(*form.SGParalelni, 1), (Row{" 4k70", " 4k70", " 82M0", "-0.006", "-0R27"}));
-        QCOMPARE(form.SGSeriove->RowCount(), 11);
-        QCOMPARE(form.SGParalelni->RowCount(), 11);
+        QCOMPARE(form.TSKombinace->EHodnota->Text(), WithSeparator("4", "7"));
+        QCOMPARE(RowOf(*form.TSKombinace->SGSeriove, 0), Header);
+        QCOMPARE(RowOf(*form.TSKombinace->SGSeriove, 1),
+                 (Row{" 4k70", " 0R00", " 4k70", "0.000", " 0R00"}));
+        QCOMPARE(RowOf(*form.TSKombinace->SGSeriove, 10),
+                 (Row{" 4k70", " 0R47", " 4k70", "0.010", " 0R47"}));
+        QCOMPARE(RowOf(*form.TSKombinace->SGParalelni, 1),
+                 (Row{" 4k70", " 4k70", " 82M0", "-0.006", "-0R27"}));
+        QCOMPARE(form.TSKombinace->SGSeriove->RowCount(), 11);
+        QCOMPARE(form.TSKombinace->SGParalelni->RowCount(), 11);
     }
 
     void pickingAListItemSearchesAgain() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        Retype(*form.EHodnota, "4.7");
-        form.CBNasobitel->SetItemIndex(R);
-        form.CBRady->SetItemIndex(E192);
+        Retype(*form.TSKombinace->EHodnota, "4.7");
+        form.TSKombinace->CBNasobitel->SetItemIndex(R);
+        form.TSKombinace->CBRady->SetItemIndex(E192);
         // the program setting a list searches nothing
-        QCOMPARE(form.SGSeriove->Cell(0, 1), "");
-        PickItem(*form.CBRady, E12);
-        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 4R70", " 0R00", " 4R70", "0.000", " 0R00"}));
-        PickItem(*form.CBNasobitel, k);
-        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 4k70", " 0R00", " 4k70", "0.000", " 0R00"}));
-        Retype(*form.EHodnota, "0.05");
-        PickItem(*form.CBNasobitel, R);
-        PickItem(*form.CBRady, E192);
-        QCOMPARE(RowsOf(*form.SGSeriove), (std::vector<Row>{Header, NotAvailable}));
-        QCOMPARE(RowOf(*form.SGParalelni, 1), (Row{" 0R05", " 0R10", " 0R10", "0.000", " 0R00"}));
+        QCOMPARE(form.TSKombinace->SGSeriove->Cell(0, 1), "");
+        PickItem(*form.TSKombinace->CBRady, E12);
+        QCOMPARE(RowOf(*form.TSKombinace->SGSeriove, 1),
+                 (Row{" 4R70", " 0R00", " 4R70", "0.000", " 0R00"}));
+        PickItem(*form.TSKombinace->CBNasobitel, k);
+        QCOMPARE(RowOf(*form.TSKombinace->SGSeriove, 1),
+                 (Row{" 4k70", " 0R00", " 4k70", "0.000", " 0R00"}));
+        Retype(*form.TSKombinace->EHodnota, "0.05");
+        PickItem(*form.TSKombinace->CBNasobitel, R);
+        PickItem(*form.TSKombinace->CBRady, E192);
+        QCOMPARE(RowsOf(*form.TSKombinace->SGSeriove), (std::vector<Row>{Header, NotAvailable}));
+        QCOMPARE(RowOf(*form.TSKombinace->SGParalelni, 1),
+                 (Row{" 0R05", " 0R10", " 0R10", "0.000", " 0R00"}));
     }
 
     void wrongInputShowsItsMessageAndChangesNoResult_data() {
@@ -160,10 +170,10 @@ class CombinationFormTest : public QObject {
             QVERIFY(fixture.TakeMessages().empty());
         }
         const Shown before = ShownBy(form);
-        form.EHodnota->SetText(value.toStdString());
-        form.CBNasobitel->SetItemIndex(unit);
-        form.EHodnota2->SetText(fixed.toStdString());
-        form.CBNasobitel2->SetItemIndex(fixedUnit);
+        form.TSKombinace->EHodnota->SetText(value.toStdString());
+        form.TSKombinace->CBNasobitel->SetItemIndex(unit);
+        form.TSKombinace->EHodnota2->SetText(fixed.toStdString());
+        form.TSKombinace->CBNasobitel2->SetItemIndex(fixedUnit);
         ClickSearch(form);
         const std::vector<ShownMessage> shown = fixture.TakeMessages();
         if (message.isEmpty()) {
@@ -180,48 +190,49 @@ class CombinationFormTest : public QObject {
     void theRepairedTextStaysAfterAMessage() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        Retype(*form.EHodnota, "1.000,5");
+        Retype(*form.TSKombinace->EHodnota, "1.000,5");
         ClickSearch(form);
         QCOMPARE(fixture.TakeMessages().size(), std::size_t{1});
         const std::string separator(1, SystemDecimalSeparator());
-        QCOMPARE(form.EHodnota->Text(), "1" + separator + "000" + separator + "5");
+        QCOMPARE(form.TSKombinace->EHodnota->Text(), "1" + separator + "000" + separator + "5");
     }
 
     void garbageInTheUntickedKnownFieldIsIgnored() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        form.EHodnota2->SetText("x.y,z");
-        Retype(*form.EHodnota, "4.7");
+        form.TSKombinace->EHodnota2->SetText("x.y,z");
+        Retype(*form.TSKombinace->EHodnota, "4.7");
         ClickSearch(form);
-        QCOMPARE(form.EHodnota2->Text(), "x.y,z");
-        QCOMPARE(form.SGSeriove->Cell(0, 1), " 4k70");
+        QCOMPARE(form.TSKombinace->EHodnota2->Text(), "x.y,z");
+        QCOMPARE(form.TSKombinace->SGSeriove->Cell(0, 1), " 4k70");
     }
 
     void checkBoxSwitchesTheKnownResistorModeAndSearchesAgain() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        Retype(*form.EHodnota, "1");
+        Retype(*form.TSKombinace->EHodnota, "1");
         ClickSearch(form);
         const Shown general = ShownBy(form);
 
         ClickKnownResistor(form);
-        QVERIFY(form.CBKombinacePevny->isChecked());
-        QVERIFY(form.EHodnota2->isEnabled());
-        QVERIFY(form.CBNasobitel2->isEnabled());
+        QVERIFY(form.TSKombinace->CBKombinacePevny->isChecked());
+        QVERIFY(form.TSKombinace->EHodnota2->isEnabled());
+        QVERIFY(form.TSKombinace->CBNasobitel2->isEnabled());
         QVERIFY2(ShownBy(form) == general, "an empty known value searches nothing");
 
-        Retype(*form.EHodnota2, "4700");
-        PickItem(*form.CBNasobitel2, R);
-        QCOMPARE(RowsOf(*form.SGSeriove), (std::vector<Row>{Header, NotAvailable}));
-        QCOMPARE(form.SGParalelni->RowCount(), 6);
-        QCOMPARE(RowOf(*form.SGParalelni, 1), KnownParallelFirst);
-        QCOMPARE(RowOf(*form.SGParalelni, 5), (Row{" 698R", " 820R", " 4k70", "-30.181", "-302R"}));
+        Retype(*form.TSKombinace->EHodnota2, "4700");
+        PickItem(*form.TSKombinace->CBNasobitel2, R);
+        QCOMPARE(RowsOf(*form.TSKombinace->SGSeriove), (std::vector<Row>{Header, NotAvailable}));
+        QCOMPARE(form.TSKombinace->SGParalelni->RowCount(), 6);
+        QCOMPARE(RowOf(*form.TSKombinace->SGParalelni, 1), KnownParallelFirst);
+        QCOMPARE(RowOf(*form.TSKombinace->SGParalelni, 5),
+                 (Row{" 698R", " 820R", " 4k70", "-30.181", "-302R"}));
 
         ClickKnownResistor(form);
-        QVERIFY(!form.EHodnota2->isEnabled());
-        QVERIFY(!form.CBNasobitel2->isEnabled());
-        QCOMPARE(form.EHodnota2->Text(), "4700");
-        QCOMPARE(form.CBNasobitel2->ItemIndex(), R);
+        QVERIFY(!form.TSKombinace->EHodnota2->isEnabled());
+        QVERIFY(!form.TSKombinace->CBNasobitel2->isEnabled());
+        QCOMPARE(form.TSKombinace->EHodnota2->Text(), "4700");
+        QCOMPARE(form.TSKombinace->CBNasobitel2->ItemIndex(), R);
         QVERIFY2(ShownBy(form) == general, "unticking searches again without the known resistor");
     }
 
@@ -229,34 +240,37 @@ class CombinationFormTest : public QObject {
         FormFixture fixture;
         TForm1& form = fixture.form;
         ClickKnownResistor(form);
-        Retype(*form.EHodnota2, "4,7");
-        Retype(*form.EHodnota, "4.7");
+        Retype(*form.TSKombinace->EHodnota2, "4,7");
+        Retype(*form.TSKombinace->EHodnota, "4.7");
         ClickSearch(form);
-        QCOMPARE(form.EHodnota2->Text(), WithSeparator("4", "7"));
-        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 4k70", " 0R00", " 4k70", "0.000", " 0R00"}));
-        QCOMPARE(RowsOf(*form.SGParalelni), (std::vector<Row>{Header, NotAvailable}));
+        QCOMPARE(form.TSKombinace->EHodnota2->Text(), WithSeparator("4", "7"));
+        QCOMPARE(RowOf(*form.TSKombinace->SGSeriove, 1),
+                 (Row{" 4k70", " 0R00", " 4k70", "0.000", " 0R00"}));
+        QCOMPARE(RowsOf(*form.TSKombinace->SGParalelni), (std::vector<Row>{Header, NotAvailable}));
     }
 
     void enterInEitherValueFieldSearches() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        form.EHodnota->setFocus();
-        QTest::keyClick(form.EHodnota, Qt::Key_Return);
+        form.TSKombinace->EHodnota->setFocus();
+        QTest::keyClick(form.TSKombinace->EHodnota, Qt::Key_Return);
         // Enter in an empty field searches nothing
-        QCOMPARE(form.SGSeriove->Cell(0, 1), "");
+        QCOMPARE(form.TSKombinace->SGSeriove->Cell(0, 1), "");
 
-        QTest::keyClicks(form.EHodnota, "2.2");
-        QTest::keyClick(form.EHodnota, Qt::Key_Return);
-        QCOMPARE(RowOf(*form.SGSeriove, 1), (Row{" 2k20", " 0R00", " 2k20", "0.000", " 0R00"}));
-        QCOMPARE(RowOf(*form.SGSeriove, 2), (Row{" 2k20", " 1k00", " 1k20", "0.000", " 0R00"}));
-        QVERIFY2(form.EHodnota->hasFocus(), "the user goes on typing where he was");
+        QTest::keyClicks(form.TSKombinace->EHodnota, "2.2");
+        QTest::keyClick(form.TSKombinace->EHodnota, Qt::Key_Return);
+        QCOMPARE(RowOf(*form.TSKombinace->SGSeriove, 1),
+                 (Row{" 2k20", " 0R00", " 2k20", "0.000", " 0R00"}));
+        QCOMPARE(RowOf(*form.TSKombinace->SGSeriove, 2),
+                 (Row{" 2k20", " 1k00", " 1k20", "0.000", " 0R00"}));
+        QVERIFY2(form.TSKombinace->EHodnota->hasFocus(), "the user goes on typing where he was");
 
         ClickKnownResistor(form);
-        Retype(*form.EHodnota, "1");
-        Retype(*form.EHodnota2, "4700");
-        form.CBNasobitel2->SetItemIndex(R);
-        QTest::keyClick(form.EHodnota2, Qt::Key_Return);
-        QCOMPARE(RowOf(*form.SGParalelni, 1), KnownParallelFirst);
+        Retype(*form.TSKombinace->EHodnota, "1");
+        Retype(*form.TSKombinace->EHodnota2, "4700");
+        form.TSKombinace->CBNasobitel2->SetItemIndex(R);
+        QTest::keyClick(form.TSKombinace->EHodnota2, Qt::Key_Return);
+        QCOMPARE(RowOf(*form.TSKombinace->SGParalelni, 1), KnownParallelFirst);
     }
 
     void fewerResultsLeaveNoOldRows() {
@@ -264,11 +278,11 @@ class CombinationFormTest : public QObject {
         TForm1& form = fixture.form;
         SearchFullGrids(form);
         ClickKnownResistor(form);
-        Retype(*form.EHodnota, "1");
-        Retype(*form.EHodnota2, "4700");
-        PickItem(*form.CBNasobitel2, R);
-        QCOMPARE(RowsOf(*form.SGSeriove), (std::vector<Row>{Header, NotAvailable}));
-        const std::vector<Row> parallel = RowsOf(*form.SGParalelni);
+        Retype(*form.TSKombinace->EHodnota, "1");
+        Retype(*form.TSKombinace->EHodnota2, "4700");
+        PickItem(*form.TSKombinace->CBNasobitel2, R);
+        QCOMPARE(RowsOf(*form.TSKombinace->SGSeriove), (std::vector<Row>{Header, NotAvailable}));
+        const std::vector<Row> parallel = RowsOf(*form.TSKombinace->SGParalelni);
         QCOMPARE(parallel.size(), std::size_t{6});
         for (std::size_t row = 1; row < parallel.size(); ++row) QCOMPARE(parallel[row][2], " 4k70");
     }
@@ -276,37 +290,61 @@ class CombinationFormTest : public QObject {
     void windowIsDisabledWhileSearchingAndEnabledAfter() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        Retype(*form.EHodnota, "4.7");
+        Retype(*form.TSKombinace->EHodnota, "4.8");
         std::vector<BusyView> seen;
         // Runs when the search lets pending events through, right after it shows its first stage.
-        QTimer::singleShot(0, &form,
-                           [&] { seen.push_back(BusyViewOf(form, *form.LblStatusPopis)); });
-        form.BtnNajdiKombinaciClick();
+        QTimer::singleShot(
+            0, &form, [&] { seen.push_back(BusyViewOf(form, *form.TSKombinace->LblStatusPopis)); });
+        form.TSKombinace->BtnNajdiKombinaciClick();
         QCOMPARE(seen.size(), std::size_t{1});
         QVERIFY(!seen[0].enabled);
         QCOMPARE(seen[0].status, "Hledání...");
         QCOMPARE(seen[0].barMax, 8);
         QCOMPARE(seen[0].barPosition, 0);
         QVERIFY(form.isEnabled());
-        QCOMPARE(form.LblStatusPopis->Text(), "");
+        QCOMPARE(form.TSKombinace->LblStatusPopis->Text(), "");
         QCOMPARE(form.PBVypocetPozice->Max(),
-                 static_cast<int>(form.CombinationResults.ParallelResults.Count()));
+                 static_cast<int>(form.TSKombinace->CombinationResults.ParallelResults.Count()));
         QCOMPARE(form.PBVypocetPozice->Position(), form.PBVypocetPozice->Max());
+    }
+
+    void theStatusTellsAValueOfTheSeries_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("4k7 in E12") << "4.7" << E12 << "4k7 je hodnota řady E12";
+        QTest::newRow("0R47 in E24") << "0,00047" << E24 << "0R47 je hodnota řady E24";
+        QTest::newRow("4k8 in E12") << "4.8" << E12 << "";
+        QTest::newRow("4k75 in E96") << "4.75" << E96 << "4k75 je hodnota řady E96";
+        QTest::newRow("4k75 in E24") << "4.75" << E24 << "";
+    }
+
+    void theStatusTellsAValueOfTheSeries() {
+        QFETCH(QString, value);
+        QFETCH(int, series);
+        QFETCH(QString, status);
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        CombinationTab& tab = *form.TSKombinace;
+        PickItem(*tab.CBRady, series);
+        Retype(*tab.EHodnota, value);
+        tab.BtnNajdiKombinaciClick();
+        QCOMPARE(QString::fromStdString(tab.LblVysledky->Text()), status);
     }
 
     void windowIsEnabledAgainWhenTheSearchFails() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        Retype(*form.EHodnota, "4.7");
+        Retype(*form.TSKombinace->EHodnota, "4.7");
         const auto failure =
             connect(form.PBVypocetPozice, &QProgressBar::valueChanged, &form, [&form](int value) {
                 if (value > 0) throw std::runtime_error("Dělení nulou");
                 QVERIFY(!form.isEnabled());
             });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.BtnNajdiKombinaciClick());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.TSKombinace->BtnNajdiKombinaciClick());
         disconnect(failure);
         QVERIFY(form.isEnabled());
-        QCOMPARE(form.LblStatusPopis->Text(), "");
+        QCOMPARE(form.TSKombinace->LblStatusPopis->Text(), "");
     }
 };
 

@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"LowestValue", General("0,01", R), ',', 0.01, "0,01"},
         ValueCase{"HighestValue", General("100", M), ',', 100000000, "100"},
         ValueCase{
-            "GarbageKnownValueUnticked", {"2.2", k, "x,y.z", R, E12, false}, ',', 2200, "2,2"}),
+            "GarbageKnownValueUnticked", {"2.2", k, "x,y.z", R, E12, false}, ',', 2200, "2,2"},
+        ValueCase{"CodeCarriesItsOwnMultiplier", General("4k7", M), ',', 4700, "4k7"},
+        ValueCase{"OhmsCodeBesideKilohms", General("0R47", k), '.', 0.47, "0R47"},
+        ValueCase{"EndingLetterRepaired", General("2.2M", R), ',', 2200000, "2,2M"}),
     CaseName<ValueCase>);
 
 TEST(ReadCombinationInputs, KnownResistorModeRepairsAndReadsBothFields) {
@@ -114,6 +117,16 @@ TEST(ReadCombinationInputs, KnownResistorModeRepairsAndReadsBothFields) {
         EXPECT_EQ(reading.repaired->value, "4" + point + "7");
         EXPECT_EQ(reading.repaired->fixedValue, "1" + point + "5");
     }
+}
+
+TEST(ReadCombinationInputs, KnownResistorReadsACodeInItsOwnUnit) {
+    const CombinationReading reading = ReadCombinationInputs(Known("88k889", R, "1M", k), '.');
+    const auto& inputs = std::get<CombinationInputs>(reading.outcome);
+    EXPECT_DOUBLE_EQ(inputs.wanted, 88889);
+    EXPECT_EQ(inputs.fixed, 1000000);
+    EXPECT_EQ(
+        std::get<Message>(ReadCombinationInputs(Known("4k7", k, "200M", k), '.').outcome).text,
+        "Zadaná pevná hodnota je mimo rozsah");
 }
 
 struct SeriesCase {

@@ -52,7 +52,7 @@ class DividerCalcFormTest : public QObject {
     void typingASeparatorRepairsItAtOnce() {
         QFETCH(QString, typed);
         FormFixture fixture;
-        const DividerCalculatorControls group = fixture.form.DividerCalculators()[3];
+        const DividerCalculatorControls group = fixture.form.TSDelic2->DividerCalculators()[3];
         Fill(group, "", "10", "10", "0");
         QTest::keyClicks(group.voltage, typed);
         QCOMPARE(group.voltage->Text(), WithSeparator("1", "5"));
@@ -68,7 +68,7 @@ class DividerCalcFormTest : public QObject {
     void aSeparatorTypedBeforeTheEndKeepsTheCursorWhereItWas() {
         QFETCH(QString, separator);
         FormFixture fixture;
-        const DividerCalculatorControls group = fixture.form.DividerCalculators()[0];
+        const DividerCalculatorControls group = fixture.form.TSDelic2->DividerCalculators()[0];
         Fill(group, "10", "10", "", "0");
         group.r2->setFocus();
         QTest::keyClicks(group.r2, "125");
@@ -87,7 +87,7 @@ class DividerCalcFormTest : public QObject {
     void clearingARequiredFieldLeavesTheOtherTextsAsTyped() {
         QFETCH(int, index);
         FormFixture fixture;
-        const DividerCalculatorControls group = fixture.form.DividerCalculators()[index];
+        const DividerCalculatorControls group = fixture.form.TSDelic2->DividerCalculators()[index];
         Fill(group, "5", "10", "10", "0");
         QVERIFY(LabelsOf(group).first != "Undefined V");
         Retype(*group.r2, "");
@@ -111,7 +111,7 @@ class DividerCalcFormTest : public QObject {
         QFETCH(Labels, before);
         QFETCH(Labels, after);
         FormFixture fixture;
-        const DividerCalculatorControls group = fixture.form.DividerCalculators()[index];
+        const DividerCalculatorControls group = fixture.form.TSDelic2->DividerCalculators()[index];
         Fill(group, "10", "10", "10", "100");
         QCOMPARE(LabelsOf(group), before);
         Retype(*group.current, "");
@@ -121,7 +121,7 @@ class DividerCalcFormTest : public QObject {
 
     void changingOnlyAUnitRecomputes() {
         FormFixture fixture;
-        const DividerCalculatorControls group = fixture.form.DividerCalculators()[0];
+        const DividerCalculatorControls group = fixture.form.TSDelic2->DividerCalculators()[0];
         Fill(group, "10", "10", "10", "0");
         QCOMPARE(LabelsOf(group), Labels(" 5.000 V", " 500u A"));
         PickItem(*group.r1Unit, 2);
@@ -131,7 +131,7 @@ class DividerCalcFormTest : public QObject {
     // A wrong or missing binding shows as a group that does not update, or as another that does.
     void everyInputControlUpdatesItsOwnGroupOnly() {
         FormFixture fixture;
-        const auto groups = fixture.form.DividerCalculators();
+        const auto groups = fixture.form.TSDelic2->DividerCalculators();
         for (const DividerCalculatorControls& group : groups) Fill(group, "5", "10", "10", "0");
         for (std::size_t changed = 0; changed < groups.size(); ++changed) {
             const DividerCalculatorControls& group = groups[changed];
@@ -183,7 +183,7 @@ class DividerCalcFormTest : public QObject {
         QFETCH(QString, current);
         QFETCH(QString, error);
         FormFixture fixture;
-        const DividerCalculatorControls group = fixture.form.DividerCalculators()[index];
+        const DividerCalculatorControls group = fixture.form.TSDelic2->DividerCalculators()[index];
         Fill(group, voltage, "10", "10", current);
         const Labels before = LabelsOf(group);
         QVERIFY(before.first != "Undefined V");
@@ -204,7 +204,7 @@ class DividerCalcFormTest : public QObject {
 
     void zeroIinAndR2ZeroIsNoErrorInGroup2() {
         FormFixture fixture;
-        const DividerCalculatorControls group = fixture.form.DividerCalculators()[1];
+        const DividerCalculatorControls group = fixture.form.TSDelic2->DividerCalculators()[1];
         Fill(group, "10", "10", "10", "0");
         Retype(*group.r2, "0");
         QCOMPARE(LabelsOf(group), Labels(" 0.000 V", " Undefined A"));
@@ -214,7 +214,7 @@ class DividerCalcFormTest : public QObject {
     // connected after the window's own binding, sees the labels that the nested update left.
     void aRepairedTextReentersOnceAndEndsWithTheSameResult() {
         FormFixture fixture;
-        const DividerCalculatorControls group = fixture.form.DividerCalculators()[0];
+        const DividerCalculatorControls group = fixture.form.TSDelic2->DividerCalculators()[0];
         Fill(group, "", WithOtherSeparator("4", "7"), WithOtherSeparator("2", "2"), "0");
         QCOMPARE(TextOf(*group.r1), WithOtherSeparator("4", "7"));
         QSignalSpy r1Changes(group.r1, &EditField::Changed);
@@ -237,7 +237,7 @@ class DividerCalcFormTest : public QObject {
     // The outer update ends with its nested one: the user sees one report.
     void anErrorInANestedUpdateIsReportedOnce() {
         FormFixture fixture;
-        const DividerCalculatorControls group = fixture.form.DividerCalculators()[2];
+        const DividerCalculatorControls group = fixture.form.TSDelic2->DividerCalculators()[2];
         Fill(group, "", "10", WithOtherSeparator("0", "0"), "");
         QTest::keyClicks(group.voltage, "5");
         const auto shown = fixture.TakeMessages();

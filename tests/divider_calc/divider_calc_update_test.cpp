@@ -122,14 +122,33 @@ const UpdateCase Repairs[] = {
 };
 // clang-format on
 
+// A code carries its own unit, whatever the list beside the field shows.
+// clang-format off
+const UpdateCase Codes[] = {
+    {"BesideOtherUnits", 1, {"12", "4k7", "2k2", "0"}, {M, R, u}, '.', {{"12", "4k7", "2k2", "0"}},
+     {" 3.826 V", " 1m74 A"}},
+    {"EndingLettersRepaired", 1, {"12", "4.7k", "2,2k", "0"}, {R, M, u}, ',',
+     {{"12", "4,7k", "2,2k", "0"}}, {" 3.826 V", " 1m74 A"}},
+    {"OhmsBelowOneBesideKilohms", 3, {"1", "0R47", "R47", "0"}, {k, k, u}, '.',
+     {{"1", "0R47", "R47", "0"}}, {" 2.000 V", " 2A13 A"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ReadsResistorCodesInR1AndR2, Update, testing::ValuesIn(Codes),
+                         CaseName<UpdateCase>);
+
 INSTANTIATE_TEST_SUITE_P(RepairsSeparatorsAndTheEmptyCurrentBeforeConverting, Update,
                          testing::ValuesIn(Repairs), CaseName<UpdateCase>);
 
 // clang-format off
 const UpdateCase NotNumbers[] = {
     {"Letters", 1, {"10", "abc", "10", "0"}, {k, k, u}, ',', {{"10", "abc", "10", "0"}}, Undefined},
-    {"UnitTypedIntoTheField", 1, {"10", "4k7", "10", "0"}, {k, k, u}, ',', {{"10", "4k7", "10", "0"}},
-     Undefined},
+    {"ResistorCodeInTheVoltageField", 1, {"4k7", "10", "10", "0"}, {k, k, u}, ',',
+     {{"4k7", "10", "10", "0"}}, Undefined},
+    {"UnitTypedIntoTheCurrentField", 1, {"10", "10", "10", "100u"}, {k, k, u}, ',',
+     {{"10", "10", "10", "100u"}}, Undefined},
+    {"MilliIsNoResistorLetter", 1, {"10", "4m7", "10", "0"}, {k, k, u}, ',',
+     {{"10", "4m7", "10", "0"}}, Undefined},
     {"TwoSeparatorsEvenAfterRepair", 1, {"10", "1.000,5", "10", "0"}, {k, k, u}, ',',
      {{"10", "1,000,5", "10", "0"}}, Undefined},
     {"BlanksInTheVoltageFieldAreNotEmpty", 1, {"  ", "10", "10", "0"}, {k, k, u}, ',',

@@ -22,18 +22,18 @@ using Row = TextRow;
 
 const Row Header(DividerGridHeaders.begin(), DividerGridHeaders.end());
 
-void ClickSearch(TForm1& form) { QTest::mouseClick(form.BtnDelicVypocti, Qt::LeftButton); }
+void ClickSearch(TForm1& form) { QTest::mouseClick(form.TSDelic->BtnDelicVypocti, Qt::LeftButton); }
 
 // On the divider tab, types UIN, UOUT and IOUT (microamperes), picks the mode and, where it has
 // one, types the given resistor; nothing is searched yet.
 void Enter(TForm1& form, const QString& uin, const QString& uout, const QString& iout,
            int mode = Nic, const QString& given = {}) {
     form.PageControl1->setCurrentWidget(form.TSDelic);
-    Retype(*form.EDelicUIN, uin);
-    Retype(*form.EDelicUOUT, uout);
-    Retype(*form.EDelicIOUT, iout);
-    PickItem(*form.CBDelicZadane, mode);
-    if (mode == GivenR1 || mode == GivenR2) Retype(*form.EDelicParametr, given);
+    Retype(*form.TSDelic->EDelicUIN, uin);
+    Retype(*form.TSDelic->EDelicUOUT, uout);
+    Retype(*form.TSDelic->EDelicIOUT, iout);
+    PickItem(*form.TSDelic->CBDelicZadane, mode);
+    if (mode == GivenR1 || mode == GivenR2) Retype(*form.TSDelic->EDelicParametr, given);
 }
 
 // What the tab shows of a design, to see that a failed one changes none of it.
@@ -45,7 +45,8 @@ struct Shown {
 };
 
 Shown ShownBy(const TForm1& form) {
-    return {RowsOf(*form.SGDelic), form.LblDPresna->Text(), form.LblDPresna->isVisible()};
+    return {RowsOf(*form.TSDelic->SGDelic), form.TSDelic->LblDPresna->Text(),
+            form.TSDelic->LblDPresna->isVisible()};
 }
 
 }  // namespace
@@ -59,14 +60,14 @@ class DividerDesignFormTest : public QObject {
         TForm1& form = fixture.form;
         Enter(form, "10", "5", "0");
         ClickSearch(form);
-        const std::vector<Row> rows = RowsOf(*form.SGDelic);
+        const std::vector<Row> rows = RowsOf(*form.TSDelic->SGDelic);
         QCOMPARE(rows.size(), std::size_t{101});
         QCOMPARE(rows[0], Header);
         QCOMPARE(rows[1], (Row{"5.000", "10.000", " 0R10", " 0R10", " 50A0", " 50A0", "0.000",
                                " 0u00", " 0u00"}));
         QCOMPARE(rows[100][2], " 18M0");
-        QVERIFY(!form.LblDPresna->isVisible());
-        QVERIFY(!form.BtnDSestav->isVisible());
+        QVERIFY(!form.TSDelic->LblDPresna->isVisible());
+        QVERIFY(!form.TSDelic->BtnDSestav->isVisible());
     }
 
     void nothingAcceptedShowsOneRowOfNA() {
@@ -74,7 +75,7 @@ class DividerDesignFormTest : public QObject {
         TForm1& form = fixture.form;
         Enter(form, "5", "10", "0");
         ClickSearch(form);
-        QCOMPARE(RowsOf(*form.SGDelic), (std::vector<Row>{Header, Row(9, "NA")}));
+        QCOMPARE(RowsOf(*form.TSDelic->SGDelic), (std::vector<Row>{Header, Row(9, "NA")}));
     }
 
     void givenResistorShowsTheExactValue_data() {
@@ -109,12 +110,12 @@ class DividerDesignFormTest : public QObject {
         TForm1& form = fixture.form;
         Enter(form, "12", "5", iout, mode, "10");
         ClickSearch(form);
-        QCOMPARE(form.LblDPresna->Text(), exact.toStdString());
-        QVERIFY(form.LblDPresna->isVisible());
-        QVERIFY(form.BtnDSestav->isVisible());
-        if (rows > 0) QCOMPARE(form.SGDelic->RowCount(), rows);
-        QCOMPARE(form.SGDelic->Cell(mode == GivenR1 ? 3 : 2, 1), firstOther.toStdString());
-        QCOMPARE(form.SGDelic->Cell(6, 1), firstDeviation.toStdString());
+        QCOMPARE(form.TSDelic->LblDPresna->Text(), exact.toStdString());
+        QVERIFY(form.TSDelic->LblDPresna->isVisible());
+        QVERIFY(form.TSDelic->BtnDSestav->isVisible());
+        if (rows > 0) QCOMPARE(form.TSDelic->SGDelic->RowCount(), rows);
+        QCOMPARE(form.TSDelic->SGDelic->Cell(mode == GivenR1 ? 3 : 2, 1), firstOther.toStdString());
+        QCOMPARE(form.TSDelic->SGDelic->Cell(6, 1), firstDeviation.toStdString());
     }
 
     // 12 V to 3.3 V under 1 mA: the best design is 4k70 / 3k90, so the exact partner of either
@@ -124,48 +125,50 @@ class DividerDesignFormTest : public QObject {
         TForm1& form = fixture.form;
         Enter(form, "12", "3.3", "1000", GivenR1, "4.7");
         ClickSearch(form);
-        QCOMPARE(form.LblDPresna->Text(), "R2 =  3k88 Ohm");
-        QCOMPARE(form.SGDelic->Cell(3, 1), " 3k90");
-        QTest::mouseClick(form.BtnDSestav, Qt::LeftButton);
-        QCOMPARE(form.EHodnota->Text(), WithSeparator("3", "87750"));
+        QCOMPARE(form.TSDelic->LblDPresna->Text(), "R2 =  3k88 Ohm");
+        QCOMPARE(form.TSDelic->SGDelic->Cell(3, 1), " 3k90");
+        QTest::mouseClick(form.TSDelic->BtnDSestav, Qt::LeftButton);
+        QCOMPARE(form.TSKombinace->EHodnota->Text(), WithSeparator("3", "87750"));
         Enter(form, "12", "3.3", "1000", GivenR2, "3.9");
         ClickSearch(form);
-        QCOMPARE(form.LblDPresna->Text(), "R1 =  4k71 Ohm");
-        QCOMPARE(form.SGDelic->Cell(2, 1), " 4k70");
+        QCOMPARE(form.TSDelic->LblDPresna->Text(), "R1 =  4k71 Ohm");
+        QCOMPARE(form.TSDelic->SGDelic->Cell(2, 1), " 4k70");
     }
 
     void anEmptyCurrentLimitShowsEveryDesign() {
         FormFixture fixture;
         TForm1& form = fixture.form;
-        QCOMPARE(form.EDelicProud->Text(), "");
-        QCOMPARE(form.CBDelicProudNasobitel->Text(), "m");
+        QCOMPARE(form.TSDelic->EDelicProud->Text(), "");
+        QCOMPARE(form.TSDelic->CBDelicProudNasobitel->Text(), "m");
         Enter(form, "12", "3.3", "1000");
         ClickSearch(form);
-        QCOMPARE(form.SGDelic->RowCount(), 65);
-        QCOMPARE(RowOf(*form.SGDelic, 1), (Row{"3.310", "11.964", " 47R0", " 18R0", " 185m",
-                                               " 184m", "0.305", " 10m1", "-36m3"}));
+        QCOMPARE(form.TSDelic->SGDelic->RowCount(), 65);
+        QCOMPARE(RowOf(*form.TSDelic->SGDelic, 1),
+                 (Row{"3.310", "11.964", " 47R0", " 18R0", " 185m", " 184m", "0.305", " 10m1",
+                      "-36m3"}));
     }
 
     void aCurrentLimitShowsTheBestDesignsWithinIt() {
         FormFixture fixture;
         TForm1& form = fixture.form;
         Enter(form, "12", "3.3", "1000");
-        Retype(*form.EDelicProud, "5");
+        Retype(*form.TSDelic->EDelicProud, "5");
         ClickSearch(form);
-        QCOMPARE(form.SGDelic->RowCount(), 18);
-        QCOMPARE(RowOf(*form.SGDelic, 1), (Row{"3.310", "11.977", " 4k70", " 3k90", " 1m85",
-                                               " 849u", "0.317", " 10m5", "-23m1"}));
-        const DividerList& designs = form.DividerDesign.DividerResults;
+        QCOMPARE(form.TSDelic->SGDelic->RowCount(), 18);
+        QCOMPARE(RowOf(*form.TSDelic->SGDelic, 1),
+                 (Row{"3.310", "11.977", " 4k70", " 3k90", " 1m85", " 849u", "0.317", " 10m5",
+                      "-23m1"}));
+        const DividerList& designs = form.TSDelic->DividerDesign.DividerResults;
         for (std::size_t i = 0; i < designs.Count(); ++i) QVERIFY(std::fabs(designs[i].I1) <= 5e-3);
 
-        PickItem(*form.CBDelicProudNasobitel, 1);  // 5 uA: less than the load alone
-        QCOMPARE(RowsOf(*form.SGDelic), (std::vector<Row>{Header, Row(9, "NA")}));
-        PickItem(*form.CBDelicProudNasobitel, 3);  // 5 A: all but the designs below 2 ohms
-        QCOMPARE(form.SGDelic->RowCount(), 55);
-        QCOMPARE(form.SGDelic->Cell(2, 1), " 47R0");  // 185 mA
-        Retype(*form.EDelicProud, "100");
-        QTest::keyClick(form.EDelicProud, Qt::Key_Return);
-        QCOMPARE(form.SGDelic->RowCount(), 65);
+        PickItem(*form.TSDelic->CBDelicProudNasobitel, 1);  // 5 uA: less than the load alone
+        QCOMPARE(RowsOf(*form.TSDelic->SGDelic), (std::vector<Row>{Header, Row(9, "NA")}));
+        PickItem(*form.TSDelic->CBDelicProudNasobitel, 3);  // 5 A: all but the designs below 2 ohms
+        QCOMPARE(form.TSDelic->SGDelic->RowCount(), 55);
+        QCOMPARE(form.TSDelic->SGDelic->Cell(2, 1), " 47R0");  // 185 mA
+        Retype(*form.TSDelic->EDelicProud, "100");
+        QTest::keyClick(form.TSDelic->EDelicProud, Qt::Key_Return);
+        QCOMPARE(form.TSDelic->SGDelic->RowCount(), 65);
     }
 
     void theCurrentLimitIsRepairedLikeTheOtherFields() {
@@ -173,10 +176,10 @@ class DividerDesignFormTest : public QObject {
         TForm1& form = fixture.form;
         const QString other = WithSeparator("1", "5") == "1,5" ? "." : ",";
         Enter(form, "12", "3.3", "1000");
-        Retype(*form.EDelicProud, "1" + other + "5");
+        Retype(*form.TSDelic->EDelicProud, "1" + other + "5");
         ClickSearch(form);
-        QCOMPARE(form.EDelicProud->Text(), WithSeparator("1", "5"));
-        QCOMPARE(form.SGDelic->Cell(2, 1), " 8k20");  // 4k70 / 3k90 draws 1.85 mA
+        QCOMPARE(form.TSDelic->EDelicProud->Text(), WithSeparator("1", "5"));
+        QCOMPARE(form.TSDelic->SGDelic->Cell(2, 1), " 8k20");  // 4k70 / 3k90 draws 1.85 mA
     }
 
     void decadeModesSearchOneDecadeAndLeaveTheExactValueHidden() {
@@ -184,15 +187,16 @@ class DividerDesignFormTest : public QObject {
             FormFixture fixture;
             TForm1& form = fixture.form;
             Enter(form, "12", "5", "0", mode);
-            form.CBDParametrDekada->SetItemIndex(8);  // the empty ninth item: from 10 Mohm
+            form.TSDelic->CBDParametrDekada->SetItemIndex(8);  // the empty ninth item: from 10 Mohm
             ClickSearch(form);
             const int fixedColumn = mode == DecadeR1 ? 2 : 3;
-            QVERIFY(form.SGDelic->RowCount() > 2);
-            for (int row = 1; row < form.SGDelic->RowCount(); ++row) {
-                QVERIFY(form.SGDelic->Cell(fixedColumn, row).find('M') != std::string::npos);
+            QVERIFY(form.TSDelic->SGDelic->RowCount() > 2);
+            for (int row = 1; row < form.TSDelic->SGDelic->RowCount(); ++row) {
+                QVERIFY(form.TSDelic->SGDelic->Cell(fixedColumn, row).find('M') !=
+                        std::string::npos);
             }
-            QVERIFY(!form.LblDPresna->isVisible());
-            QVERIFY(!form.BtnDSestav->isVisible());
+            QVERIFY(!form.TSDelic->LblDPresna->isVisible());
+            QVERIFY(!form.TSDelic->BtnDSestav->isVisible());
         }
     }
 
@@ -228,21 +232,21 @@ class DividerDesignFormTest : public QObject {
         TForm1& form = fixture.form;
         Enter(form, "12", "5", "0", GivenR2, "10");
         ClickSearch(form);
-        const std::vector<Row> grid = RowsOf(*form.SGDelic);
-        QVERIFY(form.BtnDSestav->isVisible());
+        const std::vector<Row> grid = RowsOf(*form.TSDelic->SGDelic);
+        QVERIFY(form.TSDelic->BtnDSestav->isVisible());
 
-        PickItem(*form.CBDelicZadane, mode);
-        QCOMPARE(form.Label11->isEnabled(), labelEnabled);
-        QCOMPARE(form.Label11->Text(), labelText.toStdString());
-        QCOMPARE(form.EDelicParametr->isVisible(), parameterVisible);
-        QCOMPARE(form.EDelicParametr->isEnabled(), parameterEnabled);
-        QCOMPARE(form.CBDNasobitel->isVisible(), multiplierVisible);
-        QCOMPARE(form.CBDNasobitel->isEnabled(), multiplierEnabled);
-        QCOMPARE(form.CBDParametrDekada->isVisible(), decadeVisible);
-        QVERIFY(!form.LblDPresna->isVisible());
-        QVERIFY(!form.BtnDSestav->isVisible());
-        QCOMPARE(RowsOf(*form.SGDelic), grid);
-        QCOMPARE(form.EDelicParametr->Text(), "10");
+        PickItem(*form.TSDelic->CBDelicZadane, mode);
+        QCOMPARE(form.TSDelic->Label11->isEnabled(), labelEnabled);
+        QCOMPARE(form.TSDelic->Label11->Text(), labelText.toStdString());
+        QCOMPARE(form.TSDelic->EDelicParametr->isVisible(), parameterVisible);
+        QCOMPARE(form.TSDelic->EDelicParametr->isEnabled(), parameterEnabled);
+        QCOMPARE(form.TSDelic->CBDNasobitel->isVisible(), multiplierVisible);
+        QCOMPARE(form.TSDelic->CBDNasobitel->isEnabled(), multiplierEnabled);
+        QCOMPARE(form.TSDelic->CBDParametrDekada->isVisible(), decadeVisible);
+        QVERIFY(!form.TSDelic->LblDPresna->isVisible());
+        QVERIFY(!form.TSDelic->BtnDSestav->isVisible());
+        QCOMPARE(RowsOf(*form.TSDelic->SGDelic), grid);
+        QCOMPARE(form.TSDelic->EDelicParametr->Text(), "10");
     }
 
     void composeSwitchesToTheCombinationTabAndSearchesThere() {
@@ -251,14 +255,14 @@ class DividerDesignFormTest : public QObject {
         Enter(form, "12", "5", "0", GivenR1, "10");
         ClickSearch(form);
         for (int press = 0; press < 2; ++press) {
-            PickItem(*form.CBNasobitel, M);
+            PickItem(*form.TSKombinace->CBNasobitel, M);
             form.PageControl1->setCurrentWidget(form.TSDelic);
-            QTest::mouseClick(form.BtnDSestav, Qt::LeftButton);
+            QTest::mouseClick(form.TSDelic->BtnDSestav, Qt::LeftButton);
             QCOMPARE(form.PageControl1->currentWidget(), form.TSKombinace);
-            QCOMPARE(form.CBNasobitel->ItemIndex(), k);
-            QCOMPARE(form.EHodnota->Text(), WithSeparator("7", "14286"));
-            QCOMPARE(form.SGSeriove->Cell(1, 0), " R1 [Ohm]");
-            QVERIFY(form.SGSeriove->Cell(0, 1) != "");
+            QCOMPARE(form.TSKombinace->CBNasobitel->ItemIndex(), k);
+            QCOMPARE(form.TSKombinace->EHodnota->Text(), WithSeparator("7", "14286"));
+            QCOMPARE(form.TSKombinace->SGSeriove->Cell(1, 0), " R1 [Ohm]");
+            QVERIFY(form.TSKombinace->SGSeriove->Cell(0, 1) != "");
         }
     }
 
@@ -269,16 +273,16 @@ class DividerDesignFormTest : public QObject {
         ClickSearch(form);
         Enter(form, "5", "10", "0", GivenR2, "10");
         ClickSearch(form);
-        QCOMPARE(form.LblDPresna->Text(), "R1 nenalezen");
-        QVERIFY(form.BtnDSestav->isVisible());
-        QTest::mouseClick(form.BtnDSestav, Qt::LeftButton);
+        QCOMPARE(form.TSDelic->LblDPresna->Text(), "R1 nenalezen");
+        QVERIFY(form.TSDelic->BtnDSestav->isVisible());
+        QTest::mouseClick(form.TSDelic->BtnDSestav, Qt::LeftButton);
         const auto messages = fixture.TakeMessages();
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].caption, "Chyba");
         QCOMPARE(messages[0].text,
                  "Přesná hodnota odporu nebyla nalezena, není co sestavit z kombinace.");
         QCOMPARE(form.PageControl1->currentWidget(), form.TSDelic);
-        QCOMPARE(form.EHodnota->Text(), "");
+        QCOMPARE(form.TSKombinace->EHodnota->Text(), "");
     }
 
     void composeRefusesANegativeExactValue() {
@@ -286,8 +290,8 @@ class DividerDesignFormTest : public QObject {
         TForm1& form = fixture.form;
         Enter(form, "12", "5", "1000", GivenR1, "10");
         ClickSearch(form);
-        QCOMPARE(form.LblDPresna->Text(), "R2 není kladný");
-        QTest::mouseClick(form.BtnDSestav, Qt::LeftButton);
+        QCOMPARE(form.TSDelic->LblDPresna->Text(), "R2 není kladný");
+        QTest::mouseClick(form.TSDelic->BtnDSestav, Qt::LeftButton);
         const auto messages = fixture.TakeMessages();
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].text,
@@ -299,12 +303,12 @@ class DividerDesignFormTest : public QObject {
         FormFixture fixture;
         TForm1& form = fixture.form;
         Enter(form, "12", "5", "0", GivenR1, "10");
-        const std::vector<Row> combinations = RowsOf(*form.SGSeriove);
-        QTest::keyClick(form.EDelicParametr, Qt::Key_Return);
-        QCOMPARE(form.LblDPresna->Text(), "R2 =  7k14 Ohm");
-        QVERIFY2(form.EDelicParametr->hasFocus(), "the user goes on typing where he was");
-        QCOMPARE(form.SGDelic->RowCount(), 16);
-        QCOMPARE(RowsOf(*form.SGSeriove), combinations);
+        const std::vector<Row> combinations = RowsOf(*form.TSKombinace->SGSeriove);
+        QTest::keyClick(form.TSDelic->EDelicParametr, Qt::Key_Return);
+        QCOMPARE(form.TSDelic->LblDPresna->Text(), "R2 =  7k14 Ohm");
+        QVERIFY2(form.TSDelic->EDelicParametr->hasFocus(), "the user goes on typing where he was");
+        QCOMPARE(form.TSDelic->SGDelic->RowCount(), 16);
+        QCOMPARE(RowsOf(*form.TSKombinace->SGSeriove), combinations);
         QCOMPARE(form.PageControl1->currentWidget(), form.TSDelic);
     }
 
@@ -312,24 +316,24 @@ class DividerDesignFormTest : public QObject {
         FormFixture fixture;
         TForm1& form = fixture.form;
         Enter(form, "12", "5", "0", GivenR1, "10");
-        PickItem(*form.CBDNasobitel, M);
-        QCOMPARE(form.LblDPresna->Text(), "R2 =  7M14 Ohm");
-        PickItem(*form.CBDNasobitel, R);
-        QCOMPARE(form.LblDPresna->Text(), "R2 =  7R14 Ohm");
-        PickItem(*form.CBDRady, E6);
-        QCOMPARE(form.SGDelic->Cell(3, 1), " 6R80");
+        PickItem(*form.TSDelic->CBDNasobitel, M);
+        QCOMPARE(form.TSDelic->LblDPresna->Text(), "R2 =  7M14 Ohm");
+        PickItem(*form.TSDelic->CBDNasobitel, R);
+        QCOMPARE(form.TSDelic->LblDPresna->Text(), "R2 =  7R14 Ohm");
+        PickItem(*form.TSDelic->CBDRady, E6);
+        QCOMPARE(form.TSDelic->SGDelic->Cell(3, 1), " 6R80");
     }
 
     void typedTextsAreRepairedAndAnEmptyLoadIsZero() {
         FormFixture fixture;
         TForm1& form = fixture.form;
         Enter(form, "12.0", "5,0", "", GivenR1, "0.01");
-        PickItem(*form.CBDNasobitel, M);
-        QCOMPARE(form.EDelicUIN->Text(), WithSeparator("12", "0"));
-        QCOMPARE(form.EDelicUOUT->Text(), WithSeparator("5", "0"));
-        QCOMPARE(form.EDelicParametr->Text(), WithSeparator("0", "01"));
-        QCOMPARE(form.EDelicIOUT->Text(), "0");
-        QCOMPARE(form.LblDPresna->Text(), "R2 =  7k14 Ohm");
+        PickItem(*form.TSDelic->CBDNasobitel, M);
+        QCOMPARE(form.TSDelic->EDelicUIN->Text(), WithSeparator("12", "0"));
+        QCOMPARE(form.TSDelic->EDelicUOUT->Text(), WithSeparator("5", "0"));
+        QCOMPARE(form.TSDelic->EDelicParametr->Text(), WithSeparator("0", "01"));
+        QCOMPARE(form.TSDelic->EDelicIOUT->Text(), "0");
+        QCOMPARE(form.TSDelic->LblDPresna->Text(), "R2 =  7k14 Ohm");
     }
 
     void anEmptyVoltageSearchesNothing() {
@@ -339,8 +343,8 @@ class DividerDesignFormTest : public QObject {
         const Shown before = ShownBy(form);
         ClickSearch(form);
         QCOMPARE(ShownBy(form), before);
-        QCOMPARE(form.EDelicUOUT->Text(), "5.0");
-        QCOMPARE(form.EDelicIOUT->Text(), "");
+        QCOMPARE(form.TSDelic->EDelicUOUT->Text(), "5.0");
+        QCOMPARE(form.TSDelic->EDelicIOUT->Text(), "");
     }
 
     void textsThatAreNoUsableNumbersGiveTheMessage_data() {
@@ -350,7 +354,7 @@ class DividerDesignFormTest : public QObject {
         QTest::addColumn<QString>("limit");  // "Proud děličem do:"
         QTest::addColumn<QString>("message");
         const QString notANumber = "Zadané řetězece nejsou čísla";
-        const QString noCurrent = "Proud děličem musí být větší než nula.";
+        const QString noCurrent = "Limit proudu I1 musí být větší než nula.";
         QTest::newRow("letters") << "abc" << Nic << ""
                                  << "" << notANumber;
         QTest::newRow("blanks") << " " << Nic << ""
@@ -359,7 +363,7 @@ class DividerDesignFormTest : public QObject {
                                         << "" << notANumber;
         QTest::newRow("empty given resistor") << "12" << GivenR1 << ""
                                               << "" << notANumber;
-        QTest::newRow("given resistor not a number") << "12" << GivenR2 << "1k"
+        QTest::newRow("given resistor not a number") << "12" << GivenR2 << "1m"
                                                      << "" << notANumber;
         QTest::newRow("current limit in letters") << "12" << Nic << ""
                                                   << "abc" << notANumber;
@@ -384,7 +388,7 @@ class DividerDesignFormTest : public QObject {
         Enter(form, "10", "5", "0");
         ClickSearch(form);
         Enter(form, uin, "5", "0", mode, given);
-        Retype(*form.EDelicProud, limit);
+        Retype(*form.TSDelic->EDelicProud, limit);
         const Shown before = ShownBy(form);
         ClickSearch(form);
         const auto messages = fixture.TakeMessages();
@@ -429,19 +433,19 @@ class DividerDesignFormTest : public QObject {
         Enter(form, "12", "5", "0", GivenR1, "10");
         ClickSearch(form);
         Enter(form, uin, uout, iout, mode, given);
-        const std::vector<Row> grid = RowsOf(*form.SGDelic);
+        const std::vector<Row> grid = RowsOf(*form.TSDelic->SGDelic);
         ClickSearch(form);
         const auto messages = fixture.TakeMessages();
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].caption, "Chyba");
         QCOMPARE(messages[0].text, message.toStdString());
         QVERIFY(form.isEnabled());
-        QCOMPARE(form.LblDStatusPopis->Text(), "");
+        QCOMPARE(form.TSDelic->LblDStatusPopis->Text(), "");
         QCOMPARE(form.PBVypocetPozice->Position(), form.PBVypocetPozice->Max());
-        QCOMPARE(RowsOf(*form.SGDelic), grid);
-        for (int row = 1; row < form.SGDelic->RowCount(); ++row) {
+        QCOMPARE(RowsOf(*form.TSDelic->SGDelic), grid);
+        for (int row = 1; row < form.TSDelic->SGDelic->RowCount(); ++row) {
             for (int column = 0; column < 9; ++column) {
-                const std::string cell = form.SGDelic->Cell(column, row);
+                const std::string cell = form.TSDelic->SGDelic->Cell(column, row);
                 QVERIFY(cell.find("nan") == std::string::npos &&
                         cell.find("inf") == std::string::npos);
             }
@@ -453,14 +457,16 @@ class DividerDesignFormTest : public QObject {
         TForm1& form = fixture.form;
         Enter(form, "10", "5", "0");
         std::vector<BusyView> stages;
-        const auto record = [&] { stages.push_back(BusyViewOf(form, *form.LblDStatusPopis)); };
+        const auto record = [&] {
+            stages.push_back(BusyViewOf(form, *form.TSDelic->LblDStatusPopis));
+        };
         // Runs when the design lets pending events through after its first stage text, and
         // arms itself again for the second.
         QTimer::singleShot(0, &form, [&] {
             record();
             QTimer::singleShot(0, &form, record);
         });
-        form.BtnDelicVypoctiClick();
+        form.TSDelic->BtnDelicVypoctiClick();
         QCOMPARE(stages.size(), std::size_t{2});
         QVERIFY(!stages[0].enabled);
         QCOMPARE(stages[0].status, "Hledání...");
@@ -471,7 +477,7 @@ class DividerDesignFormTest : public QObject {
         QCOMPARE(stages[1].barMax, 108);
         QCOMPARE(stages[1].barPosition, 0);
         QVERIFY(form.isEnabled());
-        QCOMPARE(form.LblDStatusPopis->Text(), "");
+        QCOMPARE(form.TSDelic->LblDStatusPopis->Text(), "");
         QCOMPARE(form.PBVypocetPozice->Max(), 108);
         QCOMPARE(form.PBVypocetPozice->Position(), 108);
     }
@@ -489,10 +495,10 @@ class DividerDesignFormTest : public QObject {
         };
         std::vector<AtFirstPaint> seen;
         QTimer::singleShot(0, &form, [&] {
-            seen.push_back({form.EDelicUIN->Text(), form.EDelicIOUT->Text(),
-                            form.LblDPresna->Text(), form.LblDPresna->isVisible(),
-                            form.BtnDSestav->isVisible(), form.isEnabled(),
-                            form.LblDStatusPopis->Text()});
+            seen.push_back({form.TSDelic->EDelicUIN->Text(), form.TSDelic->EDelicIOUT->Text(),
+                            form.TSDelic->LblDPresna->Text(), form.TSDelic->LblDPresna->isVisible(),
+                            form.TSDelic->BtnDSestav->isVisible(), form.isEnabled(),
+                            form.TSDelic->LblDStatusPopis->Text()});
         });
         ClickSearch(form);
         QCOMPARE(seen.size(), std::size_t{1});
@@ -522,7 +528,7 @@ class DividerDesignFormTest : public QObject {
         int moves = 0;
         const auto counter =
             connect(form.PBVypocetPozice, &QProgressBar::valueChanged, &form, [&](int value) {
-                if (value > 0 && form.LblDStatusPopis->Text() == "Hledání...") ++moves;
+                if (value > 0 && form.TSDelic->LblDStatusPopis->Text() == "Hledání...") ++moves;
             });
         ClickSearch(form);
         disconnect(counter);
@@ -538,10 +544,10 @@ class DividerDesignFormTest : public QObject {
             connect(form.PBVypocetPozice, &QProgressBar::valueChanged, &form, [&](int value) {
                 if (value > 0 && !std::exchange(failed, true)) throw std::runtime_error("Selhání");
             });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.BtnDelicVypoctiClick());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.TSDelic->BtnDelicVypoctiClick());
         disconnect(failure);
         QVERIFY(form.isEnabled());
-        QCOMPARE(form.LblDStatusPopis->Text(), "");
+        QCOMPARE(form.TSDelic->LblDStatusPopis->Text(), "");
     }
 };
 

@@ -190,6 +190,27 @@ NetworkKey KeyOf(const Network& network) {
     return {};
 }
 
+std::vector<std::vector<double>> LeastErrors(std::span<const double> values,
+                                             std::span<const double> wanted, int maxParts) {
+    std::vector<std::vector<double>> byCount(static_cast<std::size_t>(maxParts));
+    Enumeration(values).Run(maxParts, [&](int parts, double value, const auto&) {
+        byCount[static_cast<std::size_t>(parts - 1)].push_back(value);
+    });
+    for (std::vector<double>& count : byCount) std::sort(count.begin(), count.end());
+    std::vector<std::vector<double>> least;
+    for (const double w : wanted) {
+        std::vector<double>& errors = least.emplace_back();
+        for (const std::vector<double>& count : byCount) {
+            const auto above = std::lower_bound(count.begin(), count.end(), w);
+            double error = std::numeric_limits<double>::infinity();
+            if (above != count.end()) error = (*above - w) / w;
+            if (above != count.begin()) error = std::min(error, (w - *(above - 1)) / w);
+            errors.push_back(error);
+        }
+    }
+    return least;
+}
+
 std::vector<std::vector<EnumeratedNetwork>> NetworksWithin(std::span<const double> values,
                                                            std::span<const ErrorWindow> windows) {
     int maxParts = 0;

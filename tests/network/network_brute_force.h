@@ -36,6 +36,11 @@ struct ErrorWindow {
     double limit;
 };
 
+// For each of `wanted`, the least error (|value - wanted| / wanted) of the networks of each
+// count of parts: least[w][parts - 1] for parts 1 .. maxParts.
+std::vector<std::vector<double>> LeastErrors(std::span<const double> values,
+                                             std::span<const double> wanted, int maxParts);
+
 // For each window, every network of the enumeration over `values` that lies in it, in no
 // order. One enumeration serves all the windows.
 std::vector<std::vector<EnumeratedNetwork>> NetworksWithin(std::span<const double> values,

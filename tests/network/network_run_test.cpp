@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ NetworkFields Fields(std::string value, int multiplier, int maxParts = 3, int se
     return fields;
 }
 
+const TextGrid* GridOf(const Outcome<NetworkAnswer>& outcome) {
+    const NetworkAnswer* answer = ResultOf(outcome);
+    return answer ? &answer->grid : nullptr;
+}
+
 // Records the repaired texts it is told.
 class RepairLog : public NetworkSteps {
   public:
@@ -44,7 +50,7 @@ TEST_P(ReadingEnds, WithTheFirstFailingCheck) {
     const EndCase& c = GetParam();
     NetworkWorkspace workspace;
     RepairLog steps;
-    const Outcome<TextGrid> outcome = RunNetworkSearch(c.fields, ',', workspace, steps);
+    const Outcome<NetworkAnswer> outcome = RunNetworkSearch(c.fields, ',', workspace, steps);
     if (c.message == nullptr) {
         EXPECT_TRUE(std::holds_alternative<SilentEnd>(outcome));
         EXPECT_TRUE(steps.repaired.empty()) << "an empty value ends before any repair";
@@ -102,29 +108,96 @@ TEST(ReadNetworkInputs, ExcludesASeriesValueMadeByAnotherProduct) {
     EXPECT_EQ(inputs->values.size(), 9u * 12 - 2) << "and nothing else";
 }
 
-TEST(RunNetworkSearch, OwnValuesAreTakenAsTheyAreAndEveryNetworkOfFewIsListed) {
+TEST(RunNetworkSearch, OwnValuesAreTakenAsTheyAreAndOnlyBetterNetworksOfMorePartsListed) {
     NetworkFields fields = Fields("1000", R, 4);
     fields.ownValues = std::vector<double>{4700};
     NetworkWorkspace workspace;
     NetworkSteps silent;
     const auto outcome = RunNetworkSearch(fields, '.', workspace, silent);
-    const TextGrid* grid = ResultOf(outcome);
+    const TextGrid* grid = GridOf(outcome);
     ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->size(), 1u + 1 + 2 + 4 + 10);
-    EXPECT_EQ((*grid)[0], TextRow(NetworkGridHeaders.begin(), NetworkGridHeaders.end()));
-    EXPECT_EQ((*grid)[1], (TextRow{"4k70", " 4k70", "370.0000", "3700.0000", "1"}));
-    EXPECT_EQ((*grid)[2], (TextRow{"4k70 ∥ 4k70", " 2k35", "135.0000", "1350.0000", "2"}));
-    EXPECT_EQ((*grid)[3], (TextRow{"4k70 + 4k70", " 9k40", "840.0000", "8400.0000", "2"}));
-    EXPECT_EQ((*grid)[4][0], "4k70 ∥ 4k70 ∥ 4k70");
-    EXPECT_EQ(grid->back()[0], "4k70 + 4k70 + 4k70 + 4k70");
-    EXPECT_EQ(grid->back()[4], "4");
+    EXPECT_EQ(*grid,
+              (TextGrid{TextRow(NetworkGridHeaders.begin(), NetworkGridHeaders.end()),
+                        {"4k70", " 4k70", "370.0000", "3700.0000", "1"},
+                        {"4k70 ∥ 4k70", " 2k35", "135.0000", "1350.0000", "2"},
+                        {"4k70 ∥ 4k70 ∥ 4k70", " 1k56667", "56.6667", "566.6667", "3"},
+                        {"4k70 ∥ 4k70 ∥ 4k70 ∥ 4k70", " 1k175", "17.5000", "175.0000", "4"}}));
+    EXPECT_EQ(ResultOf(outcome)->note, "");
+}
+
+struct RuleCase {
+    const char* name;
+    const char* value;
+    int multiplier;
+    int series;
+    int maxParts;
+    std::vector<std::size_t> rowsPerCount;
+    const char* firstOfTwo;  // the first row of two parts; nullptr for none
+    const char* note;
+};
+
+class MorePartsMustBuyABetterValue : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(MorePartsMustBuyABetterValue, RowsAndStatus) {
+    const RuleCase& c = GetParam();
+    NetworkWorkspace workspace;
+    NetworkSteps silent;
+    const auto outcome = RunNetworkSearch(Fields(c.value, c.multiplier, c.maxParts, c.series), '.',
+                                          workspace, silent);
+    const NetworkAnswer* answer = ResultOf(outcome);
+    ASSERT_NE(answer, nullptr);
+    std::vector<std::size_t> rows(static_cast<std::size_t>(c.maxParts));
+    for (std::size_t row = 1; row < answer->grid.size(); ++row)
+        ++rows.at(std::stoul(answer->grid[row][4]) - 1);
+    EXPECT_EQ(rows, c.rowsPerCount);
+    if (c.firstOfTwo) {
+        const auto two = std::find_if(answer->grid.begin(), answer->grid.end(),
+                                      [](const TextRow& row) { return row[4] == "2"; });
+        ASSERT_NE(two, answer->grid.end());
+        EXPECT_EQ((*two)[0], c.firstOfTwo);
+    }
+    EXPECT_EQ(answer->note, c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Network, MorePartsMustBuyABetterValue,
+    testing::Values(RuleCase{"ValueOfTheSeries",
+                             "0R47",
+                             R,
+                             E24,
+                             4,
+                             {10, 0, 0, 0},
+                             nullptr,
+                             "0R47 je hodnota řady E24"},
+                    RuleCase{"LargeValueOfTheSeries",
+                             "2.2",
+                             M,
+                             E24,
+                             3,
+                             {10, 0, 0},
+                             nullptr,
+                             "2M2 je hodnota řady E24"},
+                    RuleCase{"OnePartOnlyNeedsNoWord", "4k7", R, E24, 1, {10}, nullptr, ""},
+                    RuleCase{"NearAValue", "3.8775", k, E24, 3, {10, 10, 10}, "3k90 ∥ 680k", ""},
+                    RuleCase{"HitOfTwoParts", "2", k, E12, 4, {10, 10, 0, 0}, nullptr, ""}),
+    CaseName<RuleCase>);
+
+TEST(RunNetworkSearch, TellsAnOwnValueByItsName) {
+    NetworkFields fields = Fields("4k7", R, 4);
+    fields.ownValues = std::vector<double>{1000, 4700, 10000};
+    NetworkWorkspace workspace;
+    NetworkSteps silent;
+    const auto outcome = RunNetworkSearch(fields, '.', workspace, silent);
+    ASSERT_NE(ResultOf(outcome), nullptr);
+    EXPECT_EQ(ResultOf(outcome)->note, "4k7 je jednou z vlastních hodnot");
+    EXPECT_EQ(ResultOf(outcome)->grid.size(), 1u + 3);
 }
 
 TEST(RunNetworkSearch, GroupsRowsByCountFromOneUp) {
     NetworkWorkspace workspace;
     NetworkSteps silent;
     const auto outcome = RunNetworkSearch(Fields("3141,59", R, 4), ',', workspace, silent);
-    const TextGrid* grid = ResultOf(outcome);
+    const TextGrid* grid = GridOf(outcome);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->size(), 1 + 4 * NetworksPerCount);
     for (std::size_t row = 1; row < grid->size(); ++row)
@@ -139,7 +212,7 @@ TEST(RunNetworkSearch, NetworksWithinMillionthsOfAnOhmTellThemselvesApart) {
     NetworkWorkspace workspace;
     NetworkSteps silent;
     const auto outcome = RunNetworkSearch(Fields("3141.59", R, 4), '.', workspace, silent);
-    const TextGrid* grid = ResultOf(outcome);
+    const TextGrid* grid = GridOf(outcome);
     ASSERT_NE(grid, nullptr);
     const TextGrid fourParts(grid->begin() + 1 + 3 * NetworksPerCount,
                              grid->begin() + 1 + 3 * NetworksPerCount + 3);
@@ -200,7 +273,7 @@ TEST(RunNetworkSearch, AHitReadsZeroAndANearMissItsSignedError) {
         NetworkWorkspace workspace;
         NetworkSteps silent;
         const auto outcome = RunNetworkSearch(fields, '.', workspace, silent);
-        const TextGrid* grid = ResultOf(outcome);
+        const TextGrid* grid = GridOf(outcome);
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ((*grid)[1], (TextRow{"1k00", " 1k00", c.error, c.difference, "1"})) << c.wanted;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <random>
@@ -13,6 +14,7 @@
 
 #include "case_name.h"
 #include "network_brute_force.h"
+#include "network_grid.h"
 #include "progress_log.h"
 #include "value_list.h"
 
@@ -83,9 +85,39 @@ std::vector<double> WantedValues(std::span<const double> values) {
 // another order, so the last bits of a value may differ.
 double TieTolerance(double error) { return 1e-13 * (1 + error); }
 
+// The error of a network as the rule of more parts counts it: a hit counts as 0. Whether an
+// error within rounding of HitTolerance is a hit depends on the order in which its value was
+// added up, so such an error is counted both ways: `low` as a hit, `high` as a miss.
+struct CountedError {
+    double low, high;
+
+    explicit CountedError(double error)
+        : low(error < HitTolerance + TieTolerance(0) ? 0 : error),
+          high(error < HitTolerance - TieTolerance(0) ? 0 : error) {}
+    CountedError(double lowest, double highest) : low(lowest), high(highest) {}
+};
+
+const CountedError NoFewerParts(std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::infinity());
+
+// Whether a network must be listed: better than every network of fewer parts however each
+// counts.
+bool MustBeListed(double error, const CountedError& fewer) {
+    return std::isinf(fewer.low) ||
+           CountedError(error).high < fewer.low - 2 * TieTolerance(fewer.low);
+}
+
+// Whether a network may be listed: better than every network of fewer parts, ties aside.
+bool MayBeListed(double error, const CountedError& fewer) {
+    return std::isinf(fewer.high) ||
+           (fewer.high > 0 && CountedError(error).low < fewer.high + TieTolerance(fewer.high));
+}
+
 // What one list of the search lacks against the enumeration's networks in its window; empty
-// when it holds the best networks, ties aside.
-std::string Difference(const NetworkList& list, const std::vector<EnumeratedNetwork>& enumerated) {
+// when it holds the best networks of those better than every network of fewer parts (whose
+// counted error is `fewer`), ties aside.
+std::string Difference(const NetworkList& list, const std::vector<EnumeratedNetwork>& enumerated,
+                       const CountedError& fewer) {
     std::map<NetworkKey, double> errors;
     for (const EnumeratedNetwork& network : enumerated) errors.emplace(network.key, network.error);
     std::set<NetworkKey> listed;
@@ -96,15 +128,23 @@ std::string Difference(const NetworkList& list, const std::vector<EnumeratedNetw
         if (error == errors.end()) return "listed and no such network in reach: " + key;
         if (std::fabs(error->second - list[k].AbsError) > TieTolerance(error->second))
             return "listed with another error: " + key;
+        if (!MayBeListed(error->second, fewer))
+            return "listed and no better than a network of fewer parts: " + key;
     }
+    const auto wanted = [&](const EnumeratedNetwork& network) {
+        return MustBeListed(network.error, fewer);
+    };
     if (!list.Full()) {
-        if (list.Count() == enumerated.size()) return "";
-        return "lists " + std::to_string(list.Count()) + " of the " +
-               std::to_string(enumerated.size()) + " networks";
+        for (const EnumeratedNetwork& network : enumerated) {
+            if (wanted(network) && listed.count(network.key) == 0)
+                return "lists " + std::to_string(list.Count()) + " and left out " + network.key;
+        }
+        return "";
     }
     const double worst = list[list.Count() - 1].AbsError;  // the lists end sorted
     for (const EnumeratedNetwork& network : enumerated) {
-        if (network.error < worst - TieTolerance(worst) && listed.count(network.key) == 0)
+        if (wanted(network) && network.error < worst - TieTolerance(worst) &&
+            listed.count(network.key) == 0)
             return "left out a better network: " + network.key;
     }
     return "";
@@ -124,27 +164,38 @@ class ListsTheBestNetworksOfTheEnumeration : public testing::TestWithParam<TwinC
 TEST_P(ListsTheBestNetworksOfTheEnumeration, ForManyWantedValues) {
     const TwinCase& c = GetParam();
     const std::vector<double> wanted = WantedValues(c.values);
+    const auto leastErrors = LeastErrors(c.values, wanted, c.maxParts);
     NetworkWorkspace workspace(c.best);
     Progress silent;
     std::vector<NetworkList> lists;
     std::vector<ErrorWindow> windows;
-    for (const double w : wanted) {
-        FindNetworks({w, c.values, c.maxParts}, workspace, silent);
+    std::vector<CountedError> fewerErrors;
+    for (std::size_t w = 0; w < wanted.size(); ++w) {
+        FindNetworks({wanted[w], c.values, c.maxParts}, workspace, silent);
+        CountedError fewer = NoFewerParts;
         for (int parts = 1; parts <= c.maxParts; ++parts) {
             const NetworkList& list = workspace.lists[parts - 1];
-            const double limit = list.Full() ? list[list.Count() - 1].AbsError + TieTolerance(1)
-                                             : std::numeric_limits<double>::infinity();
-            windows.push_back({w, parts, limit});
+            const double limit =
+                list.Full() ? list[list.Count() - 1].AbsError + TieTolerance(1)
+                            : std::max(fewer.high, HitTolerance) + TieTolerance(fewer.high);
+            windows.push_back({wanted[w], parts, limit});
             lists.push_back(list);
+            fewerErrors.push_back(fewer);
+            const CountedError least(leastErrors[w][parts - 1]);
+            fewer = {std::min(fewer.low, least.low), std::min(fewer.high, least.high)};
         }
     }
     const auto enumerated = NetworksWithin(c.values, windows);
     std::vector<std::string> differences;
     for (std::size_t k = 0; k < windows.size(); ++k) {
-        const std::string difference = Difference(lists[k], enumerated[k]);
+        const std::string difference = Difference(lists[k], enumerated[k], fewerErrors[k]);
         if (!difference.empty()) {
-            differences.push_back(std::to_string(windows[k].wanted) + " ohms, " +
-                                  std::to_string(windows[k].parts) + " parts: " + difference);
+            differences.push_back([&] {
+                char b[40];
+                std::snprintf(b, 40, "%.17g", windows[k].wanted);
+                return std::string(b);
+            }() + " ohms, " + std::to_string(windows[k].parts) +
+                                  " parts: " + difference);
         }
     }
     if (!differences.empty()) {
@@ -184,14 +235,17 @@ TEST(CountNetworks, OfOneValueAreTheSeriesParallelNetworks) {
     EXPECT_EQ(CountNetworks(three, 2), 12u) << "six pairs, each in series and in parallel";
 }
 
-TEST(FindNetworks, ListsEveryNetworkOfACountWithFewerThanTheListHolds) {
+TEST(FindNetworks, ListsOnlyNetworksBetterThanEveryNetworkOfFewerParts) {
     NetworkWorkspace workspace;
     Progress silent;
     const std::vector<double> one{4700};
     FindNetworks({1000, one, 4}, workspace, silent);
-    std::vector<std::size_t> counts;
-    for (const NetworkList& list : workspace.lists) counts.push_back(list.Count());
-    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2, 4, 10}));
+    std::vector<double> values;
+    for (const NetworkList& list : workspace.lists) {
+        ASSERT_EQ(list.Count(), 1u) << "of the 1, 2, 4 and 10 networks, one is nearer each time";
+        values.push_back(list[0].Value);
+    }
+    EXPECT_EQ(values, (std::vector<double>{4700, 2350, 4700.0 / 3, 1175}));
 }
 
 // Every list of a search holds distinct networks of its count, ascending by error, each with
@@ -226,12 +280,16 @@ TEST(FindNetworks, FindsDistinctNetworksInOrderOverTheWholeRangeOfE192) {
         const NetworkQuery query{wanted, values, 4};
         FindNetworks(query, workspace, silent);
         ExpectWellFormedLists(workspace, query);
-        for (const NetworkList& list : workspace.lists)
-            EXPECT_EQ(list.Count(), NetworksPerCount) << wanted;
+        // 3141.59 is a sum of three E192 values, 1e8 one of two.
+        bool hit = false;
+        for (const NetworkList& list : workspace.lists) {
+            EXPECT_EQ(list.Count(), hit ? 0 : NetworksPerCount) << wanted;
+            hit = hit || (list.Count() > 0 && list[0].AbsError < HitTolerance);
+        }
     }
 }
 
-TEST(FindNetworks, AStandardValueIsItsOwnBestNetworkAndExactTiesFillTheLists) {
+TEST(FindNetworks, AStandardValueIsItsOwnBestNetworkAndNothingOfMorePartsIsListed) {
     const std::vector<double> values = Series(E24);
     NetworkWorkspace workspace;
     Progress silent;
@@ -240,8 +298,9 @@ TEST(FindNetworks, AStandardValueIsItsOwnBestNetworkAndExactTiesFillTheLists) {
     ExpectWellFormedLists(workspace, query);
     EXPECT_EQ(NetworkText(workspace.lists[0][0].network, PartNames(values)), "4k70");
     EXPECT_EQ(workspace.lists[0][0].AbsError, 0);
-    EXPECT_EQ(workspace.lists[3][NetworksPerCount - 1].AbsError, 0)
-        << "four E24 parts make 4k70 exactly in more than ten ways";
+    for (int parts = 2; parts <= 4; ++parts)
+        EXPECT_EQ(workspace.lists[parts - 1].Count(), 0u)
+            << "four E24 parts make 4k70 exactly in many ways, and none is better";
 }
 
 TEST(FindNetworks, ShowsItsProgressWhenItBuildsTablesOfManyPairs) {

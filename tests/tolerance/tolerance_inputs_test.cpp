@@ -89,7 +89,7 @@ const ReadCase ReadCases[] = {
     {"EmptyUin", With([](auto& t) { t.uin = ""; }), '.', Ends::Undefined},
     {"EmptyTolerance", With([](auto& t) { t.r2Tolerance = ""; }), '.', Ends::Undefined},
     {"EmptyLoad", With([](auto& t) { t.iout = ""; }), '.', Ends::Undefined},
-    {"NotANumber", With([](auto& t) { t.r1 = "6k8"; }), '.', Ends::Undefined},
+    {"NotANumber", With([](auto& t) { t.r1 = "6m8"; }), '.', Ends::Undefined},
     {"BlanksOnly", With([](auto& t) { t.ioutTolerance = " "; }), '.', Ends::Undefined},
     {"ValueTimesUnitBeyondDoubles", With([](auto& t) { t.r2 = "1e303"; }), '.', Ends::Undefined},
     {"UndefinedBeforeAnyMessage", With([](auto& t) {
@@ -218,6 +218,19 @@ TEST(ToleranceInputs, UnitListsScaleTheValuesAndTheSecondDistributionIsUniform) 
     EXPECT_DOUBLE_EQ(std::get<ToleranceInputs>(milli.outcome).divider.iout.nominal, 0.003);
 }
 
+TEST(ToleranceInputs, ResistorCodesCarryTheirOwnUnit) {
+    const ToleranceTexts typed{"12", "0", "68k", "1", "1M8", "1", "0", "0", "", ""};
+    const ToleranceReading reading = ReadToleranceInputs(typed, {M, R, u, Normal}, ',');
+    const ToleranceInputs& inputs = std::get<ToleranceInputs>(reading.outcome);
+    EXPECT_EQ(inputs.divider.r1.nominal, 68000);
+    EXPECT_DOUBLE_EQ(inputs.divider.r2.nominal, 1800000);
+    EXPECT_TRUE(std::holds_alternative<SilentEnd>(
+        ReadToleranceInputs({"12k", "0", "68k", "1", "1M8", "1", "0", "0", "", ""},
+                            {M, R, u, Normal}, ',')
+            .outcome))
+        << "UIN is no resistance";
+}
+
 TEST(ToleranceInputs, APresetIsFoundOnlyWhereBothResistorTolerancesReadAsIt) {
     const auto preset = [](const char* r1, const char* r2, char separator) {
         return PresetOf({"", "3", "", r1, "", r2, "", "3", "", ""}, separator);
@@ -240,7 +253,8 @@ struct TakeOverCase {
     ToleranceChoices choices;
 };
 
-// The fields before a take-over: their UIN and IOUT tolerances and window stay.
+// The fields before a take-over: their UIN and IOUT tolerances stay; the window, set for an
+// earlier design, is emptied.
 const ToleranceTexts Before{"1", "2", "3", "4", "5", "6", "7", "8", "4,5", "5,5"};
 
 const TakeOverCase TakeOverCases[] = {
@@ -248,31 +262,31 @@ const TakeOverCase TakeOverCases[] = {
      {12, 100 * 0.000001, 68000, 1800000, 1},
      ',',
      u,
-     {"12", "2", "68", "10", "1,8", "10", "100", "8", "4,5", "5,5"},
+     {"12", "2", "68", "10", "1,8", "10", "100", "8", "", ""},
      {k, M, u, Uniform}},
     {"SmallResistorsNoLoadOfE192",
      {-5, 0, 0.1, 976, 5},
      '.',
      m,
-     {"-5", "2", "0.1", "0.5", "976", "0.5", "0", "8", "4,5", "5,5"},
+     {"-5", "2", "0.1", "0.5", "976", "0.5", "0", "8", "", ""},
      {R, R, m, Uniform}},
     {"UnitEdgesOfE6",
      {3.3, 0.0025, 1000, 999.9, 0},
      '.',
      u,
-     {"3.3", "2", "1", "20", "999.9", "20", "2.5", "8", "4,5", "5,5"},
+     {"3.3", "2", "1", "20", "999.9", "20", "2.5", "8", "", ""},
      {k, R, m, Uniform}},
     {"AmperesAndNanoamperesOfE48",
      {0.125, 1.5, 10000000, 1000000, 3},
      ',',
      n,
-     {"0,125", "2", "10", "2", "1", "2", "1,5", "8", "4,5", "5,5"},
+     {"0,125", "2", "10", "2", "1", "2", "1,5", "8", "", ""},
      {M, M, A, Uniform}},
     {"NanoamperesOfE96",
      {9, -0.00000005, 4700, 4700, 4},
      '.',
      A,
-     {"9", "2", "4.7", "1", "4.7", "1", "-50", "8", "4,5", "5,5"},
+     {"9", "2", "4.7", "1", "4.7", "1", "-50", "8", "", ""},
      {k, k, n, Uniform}},
 };
 

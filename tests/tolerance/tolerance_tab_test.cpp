@@ -295,17 +295,17 @@ class ToleranceTabTest : public QObject {
         Retype(*tab.EIoutTolerance, "5");
         PickItem(*tab.CBDistribution, 1);
         form.PageControl1->setCurrentWidget(form.TSDelic);
-        Retype(*form.EDelicUIN, "12");
-        Retype(*form.EDelicUOUT, "5");
-        Retype(*form.EDelicIOUT, "100");
-        QTest::mouseClick(form.BtnDelicVypocti, Qt::LeftButton);
-        QCOMPARE(RowOf(*form.SGDelic, 1)[2], std::string(" 68k0"));
-        QCOMPARE(RowOf(*form.SGDelic, 1)[3], std::string(" 1M80"));
+        Retype(*form.TSDelic->EDelicUIN, "12");
+        Retype(*form.TSDelic->EDelicUOUT, "5");
+        Retype(*form.TSDelic->EDelicIOUT, "100");
+        QTest::mouseClick(form.TSDelic->BtnDelicVypocti, Qt::LeftButton);
+        QCOMPARE(RowOf(*form.TSDelic->SGDelic, 1)[2], std::string(" 68k0"));
+        QCOMPARE(RowOf(*form.TSDelic->SGDelic, 1)[3], std::string(" 1M80"));
 
-        QList<QAction*> offered = form.SGDelic->actions();
+        QList<QAction*> offered = form.TSDelic->SGDelic->actions();
         QCOMPARE(offered.size(), 1);
         QCOMPARE(offered.front()->text(), QString("Tolerance…"));
-        form.SGDelicDesignAction(0, 1);
+        form.TSDelic->SGDelicDesignAction(0, 1);
         QCOMPARE(form.PageControl1->currentWidget(), &tab);
         const ToleranceTexts taken{"12", "2",   "68", "10", WithSeparator("1", "8"),
                                    "10", "100", "5",  "",   ""};
@@ -321,7 +321,7 @@ class ToleranceTabTest : public QObject {
         // --uin 12 --r1 68 k --r2 1.5 M --iout 100 u --series E12 --uin-tol 2 --iout-tol 5
         // --dist uniform prints it:
         form.PageControl1->setCurrentWidget(form.TSDelic);
-        emit form.SGDelic->cellDoubleClicked(1, 0);
+        emit form.TSDelic->SGDelic->cellDoubleClicked(1, 0);
         QCOMPARE(form.PageControl1->currentWidget(), &tab);
         QCOMPARE(tab.ER2->Text(), WithSeparator("1", "5"));
         QCOMPARE(RowsOf(*tab.SGTolerance),

@@ -18,7 +18,7 @@ struct ReadCase {
 
 class ReadsResistance : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadsResistance, AsTypedIntoTheNetworkTab) {
+TEST_P(ReadsResistance, AsTypedIntoAnyResistanceField) {
     const ReadCase& c = GetParam();
     const std::optional<double> ohms = ReadResistance(c.text, c.separator, c.unit);
     ASSERT_EQ(ohms.has_value(), c.ohms.has_value()) << "'" << c.text << "'";
@@ -74,5 +74,43 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"ScalingOverflows", "1e308M", '.', 1, std::nullopt},
                     ReadCase{"PlainNumberOverflowsItsUnit", "1e308", '.', 1000000, std::nullopt}),
     CaseName<ReadCase>);
+
+struct UnitCase {
+    const char* name;
+    const char* text;
+    double fieldUnit;
+    double number, unit;
+    bool isCode;
+};
+
+class TellsTheUnit : public testing::TestWithParam<UnitCase> {};
+
+// A code's unit is its letter's, whatever the field's list shows; a plain number's the list's.
+TEST_P(TellsTheUnit, OfACodeOrOfThePlainNumber) {
+    const UnitCase& c = GetParam();
+    const std::optional<TypedResistance> typed = ParseResistance(c.text, ',', c.fieldUnit);
+    ASSERT_TRUE(typed) << c.text;
+    EXPECT_DOUBLE_EQ(typed->number, c.number);
+    EXPECT_EQ(typed->unit, c.unit);
+    EXPECT_EQ(typed->isCode, c.isCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(ParseResistance, TellsTheUnit,
+                         testing::Values(UnitCase{"CodeBesideMegohms", "4k7", 1e6, 4.7, 1e3, true},
+                                         UnitCase{"OhmsBesideKilohms", "0R47", 1e3, 0.47, 1, true},
+                                         UnitCase{"EndingLetter", "2.2M", 1, 2.2, 1e6, true},
+                                         UnitCase{"PlainNumber", "4,7", 1e3, 4.7, 1e3, false}),
+                         CaseName<UnitCase>);
+
+TEST(CodeValueText, ShowsWhatACodeReadsAsAndNothingForAPlainNumber) {
+    EXPECT_EQ(CodeValueText("4k7", '.'), "= 4k70");
+    EXPECT_EQ(CodeValueText("0R47", ','), "= 0R470");
+    EXPECT_EQ(CodeValueText("3k14159", '.'), "= 3k14159");
+    EXPECT_EQ(CodeValueText("-2M2", '.'), "=-2M20");
+    EXPECT_EQ(CodeValueText("470M", '.'), "= 470000000 Ohm") << "beyond the notation's range";
+    EXPECT_EQ(CodeValueText("4.7", '.'), "") << "the unit list says what a plain number is";
+    EXPECT_EQ(CodeValueText("4m7", '.'), "") << "not a number";
+    EXPECT_EQ(CodeValueText("", '.'), "");
+}
 
 }  // namespace
