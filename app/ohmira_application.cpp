@@ -71,9 +71,12 @@ OhmiraApplication::OhmiraApplication(int& argc, char** argv, std::optional<Langu
 void OhmiraApplication::LoadTranslations(Language language) {
     if (language == Language::Czech) {
         // Qt's own texts (buttons of message boxes, the file dialog, the fields' context menu)
-        // in Czech, from Qt's translations (Debian: qt6-translations-l10n). Without them Qt
-        // speaks English, and the program works on. English is Qt's own language.
-        InstallTranslator(*this, "qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // in Czech: embedded where Qt is linked in (Windows), else from Qt's translations
+        // (Debian: qt6-translations-l10n). Without them Qt speaks English, and the program
+        // works on. English is Qt's own language.
+        if (!InstallTranslator(*this, "qtbase_cs", TranslationsFolder))
+            InstallTranslator(*this, "qtbase_cs",
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         SetTextLookup({});
         return;
     }

@@ -10,6 +10,7 @@
 #include "growth.h"
 #include "handler_errors.h"
 #include "number_entry.h"
+#include "results_watch.h"
 #include "tab_host.h"
 #include "tool_tips.h"
 
@@ -33,6 +34,7 @@ const ControlRow<CombinationTab> Controls[] = {
     {NAMED(CombinationTab, SGSeriove), {4, 100, 353, 281}, "", Arial11, 7},
     {NAMED(CombinationTab, SGParalelni), {360, 100, 353, 281}, "", Arial11, 8},
     {NAMED(CombinationTab, Label5), {575, 384, 133, 16}, ManualLinkText, LinkFont, NoTabStop},
+    {NAMED(CombinationTab, LblVysledky), {4, 384, 24, 18}, "", Arial13Bold, NoTabStop},
 };
 // clang-format on
 
@@ -54,6 +56,7 @@ const ToolTipRow ToolTips[] = {
     {"SGSeriove", QT_TRANSLATE_NOOP("Ohmira", "R1 a R2 v sérii (Výsledek = R1 + R2), nejbližší první")},
     {"SGParalelni", QT_TRANSLATE_NOOP("Ohmira", "R1 a R2 paralelně (Výsledek = R1 × R2 / (R1 + R2)), nejbližší první")},
     {"Label5", ManualLinkTip},
+    {"LblVysledky", ResultsLineTip},
 };
 // clang-format on
 
@@ -88,18 +91,25 @@ CombinationTab::CombinationTab(TabHost& host) : host_(host) {
     SetGrowth(*SGParalelni, FillsRightHalf);
     SetGrowth(*Label4, FollowsRightHalf);
     SetGrowth(*Label5, FollowsBottomRight);
-    EHodnota2->setEnabled(false);
-    CBNasobitel2->setEnabled(false);
+    SetGrowth(*LblVysledky, FollowsBottomLeft);
+    ShowKnownResistor();
     ChainTabOrder<CombinationTab>(*this, Controls);
     BindEvents();
     RunHandler([this] { FormCreate(); });
     SetToolTips(*this, ToolTips);
     for (StringGrid* grid : {SGSeriove, SGParalelni}) SetHeaderToolTips(*grid, HeaderToolTips);
     host_.WhenRestored([this] { ShowKnownResistor(); });
-    // "Sestav z kombinace" of "Dělič Návrh": the exact resistor, searched here.
+    results_ = new ResultsWatch(
+        *LblVysledky, {SGSeriove, SGParalelni},
+        {EHodnota, CBNasobitel, EHodnota2, CBNasobitel2, CBRady, CBKombinacePevny});
+    // "Sestav z kombinace" of "Dělič Návrh": the exact resistor, built from the design's series
+    // alone.
     host_.Receive<ComposeValues>("", [this](const ComposeValues& values) {
         CBNasobitel->SetItemIndex(values.multiplier);
         EHodnota->SetText(values.text);
+        CBRady->SetItemIndex(values.series);
+        CBKombinacePevny->setChecked(false);
+        ShowKnownResistor();
         host_.ShowPage(*this);
         BtnNajdiKombinaciClick();
     });
@@ -118,6 +128,7 @@ void CombinationTab::BindEvents() {
                 [this] { RunHandler([this] { EHodnotaKeyPress('\r'); }); });
     }
     OpenManualOnClick(*Label5, host_);
+    for (EditField* field : {EHodnota, EHodnota2}) ShowResistanceCodeValue(*field);
 }
 
 void CombinationTab::FormCreate() {
@@ -144,7 +155,7 @@ void CombinationTab::BtnNajdiKombinaciClick() {
     if (const auto* grids = ResultOf(outcome)) {
         SGSeriove->SetRowsUnderHeader(grids->series);
         SGParalelni->SetRowsUnderHeader(grids->parallel);
-        LblStatusPopis->SetText(grids->note);
+        results_->Computed(grids->note);
     }
 }
 

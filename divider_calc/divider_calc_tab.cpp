@@ -282,6 +282,7 @@ void DividerCalcTab::BindEvents() {
         for (DropDownList* list : {group.r1Unit, group.r2Unit, group.currentUnit}) {
             BindHandler(list, &DropDownList::Changed, this, handler);
         }
+        for (EditField* resistance : {group.r1, group.r2}) ShowResistanceCodeValue(*resistance);
     };
     const auto calculators = DividerCalculators();
     bindCalculator(calculators[0], &DividerCalcTab::BtnDelic2_1Click);

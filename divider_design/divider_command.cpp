@@ -60,14 +60,14 @@ void ApplyMode(DividerArguments& arguments) {
     }
 }
 
-// The current limit as "Proud děličem do:" and its unit list would hold it.
+// The current limit as "I1 do:" and its unit list would hold it.
 void ApplyCurrentLimit(DividerArguments& arguments) {
     arguments.typed.maxCurrent = arguments.maxCurrent.text;
     arguments.choices.maxCurrentUnit = arguments.maxCurrent.unit;
 }
 
-// What "Sestav z kombinace" hands to the combination tab, searched there with the tab's
-// start-up settings (E12, no known resistor), as `ohmira-cli combine` prints it.
+// What "Sestav z kombinace" hands to the combination tab, searched there in the design's series
+// with no known resistor, as `ohmira-cli combine` prints it.
 void Compose(const DividerTabState& tab, char separator) {
     const auto composed = ComposeExactResistance(tab);
     if (const auto* refusal = std::get_if<Message>(&composed)) throw CliErrorMessage(refusal->text);
@@ -75,6 +75,7 @@ void Compose(const DividerTabState& tab, char separator) {
     CombinationFields fields;
     fields.value = values.text;
     fields.valueMultiplier = values.multiplier;
+    fields.series = values.series;
     CombinationLists lists;
     CombinationSteps silent;
     PrintCombinationOutcome(RunCombinationSearch(fields, separator, lists, silent));
@@ -101,9 +102,11 @@ void RunDivider(DividerArguments& arguments, char separator) {
     PrintedSteps steps;
     const auto outcome =
         RunDividerDesign(arguments.typed, arguments.choices, separator, tab, steps);
-    const TextGrid& grid = ResultOrExit(outcome);
+    const DividerDesignShown& shown = ResultOrExit(outcome);
     steps.PrintExactLabel();
-    PrintGrid(std::cout, grid);
+    PrintGrid(std::cout, shown.grid);
+    // Why there is no design goes where a script's reader sees it, not into the grid it parses.
+    if (!shown.status.empty()) std::cerr << shown.status << '\n';
     if (arguments.compose) Compose(tab, separator);
 }
 
@@ -140,11 +143,11 @@ void AddDividerCommand(CLI::App& app, CliContext& context) {
     AddCurrentOption(*command, "--max-current", arguments->maxCurrent,
                      Filled("The largest current through R1 that a design may draw, as \"%1\" "
                             "takes it; an empty text is no limit",
-                            {Translated(QT_TRANSLATE_NOOP("Ohmira", "Proud děličem do:"))}));
+                            {Translated(QT_TRANSLATE_NOOP("Ohmira", "I1 do:"))}));
     command
         ->add_flag("--compose", arguments->compose,
                    Filled("Then build the exact resistor from two standard ones as \"%1\" does, "
-                          "searched with the combination tab's start-up settings (E12)",
+                          "searched in the design's series with no known resistor",
                           {Translated(QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace"))}))
         ->needs(given);
     command->callback(

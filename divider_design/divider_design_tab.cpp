@@ -13,10 +13,18 @@
 #include "growth.h"
 #include "handler_errors.h"
 #include "number_entry.h"
+#include "results_watch.h"
 #include "tab_host.h"
 #include "tool_tips.h"
 
 namespace {
+
+// What the current limit limits: the grid's column I1, which many would take "the divider's
+// current" for the current through R2.
+constexpr std::string_view CurrentLimitTip = QT_TRANSLATE_NOOP(
+    "Ohmira",
+    "I1 je proud odporem R1, ze vstupu do děliče: I1 = IOUT + I2, sloupec „I1 [A]“. Hledají se "
+    "jen návrhy, jejichž I1 není větší. Prázdné pole: bez omezení.");
 
 // The ninth item, empty, stands for the decade from 10 Mohm up.
 constexpr char DecadeItems[] =
@@ -50,9 +58,10 @@ const ControlRow<DividerDesignTab> Controls[] = {
     {NAMED(DividerDesignTab, Label8), {3, 124, 66, 19}, QT_TRANSLATE_NOOP("Ohmira", "Hodnoty"), Arial16Bold, NoTabStop},
     {NAMED(DividerDesignTab, Label7), {583, 120, 133, 16}, ManualLinkText, LinkFont, NoTabStop},
     {NAMED(DividerDesignTab, SGDelic), {4, 144, 709, 257}, "", Arial11, 9},
-    {NAMED(DividerDesignTab, Label46), {226, 52, 128, 18}, QT_TRANSLATE_NOOP("Ohmira", "Proud děličem do:"), Arial16, NoTabStop},
+    {NAMED(DividerDesignTab, Label46), {300, 52, 60, 18}, QT_TRANSLATE_NOOP("Ohmira", "I1 do:"), Arial16, NoTabStop},
     {NAMED(DividerDesignTab, EDelicProud), {364, 52, 89, 22}, "", Arial11, 11},
     {NAMED(DividerDesignTab, CBDelicProudNasobitel), {460, 52, 45, 22}, CurrentUnits, Arial11, 12},
+    {NAMED(DividerDesignTab, LblDVysledky), {80, 124, 24, 18}, "", Arial13Bold, NoTabStop},
 };
 // clang-format on
 
@@ -71,10 +80,10 @@ const ToolTipRow ToolTips[] = {
     {"LblDPresna", QT_TRANSLATE_NOOP("Ohmira", "Přesná hodnota chybějícího odporu, se kterou dělič dává právě UOUT, v ohmech")},
     {"BtnDSestav", QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace: sestaví přesnou hodnotu ze dvou odporů řady na kartě „Kombinace“")},
     {"SGDelic", QT_TRANSLATE_NOOP("Ohmira", "Návrhy děliče, nejlepší první; dvojklik nebo místní nabídka návrh předá dál")},
-    {"EDelicProud", QT_TRANSLATE_NOOP("Ohmira", "Největší proud I1 horním odporem R1, který návrh smí brát, v jednotce seznamu vedle; prázdné pole: bez omezení")},
     {"CBDelicProudNasobitel", QT_TRANSLATE_NOOP("Ohmira", "Jednotka proudu: n nanoampéry, u mikroampéry, m miliampéry, A ampéry")},
     {"Image1", QT_TRANSLATE_NOOP("Ohmira", "Zatížený dělič: R1 ze vstupu na výstup, R2 z výstupu na zem, zátěž odebírá IOUT")},
     {"Label7", ManualLinkTip},
+    {"LblDVysledky", ResultsLineTip},
 };
 // clang-format on
 
@@ -128,10 +137,16 @@ DividerDesignTab::DividerDesignTab(TabHost& host) : host_(host) {
     SetUpGrids<DividerDesignTab>(*this, Grids);
     SetGrowth(*SGDelic, FillsPage);
     ChainTabOrder<DividerDesignTab>(*this, Controls);
+    for (QWidget* limit : std::initializer_list<QWidget*>{Label46, EDelicProud})
+        limit->setToolTip(ShownText(CurrentLimitTip));
     BindEvents();
     RunHandler([this] { FormCreate(); });
     SetToolTips(*this, ToolTips);
     SetHeaderToolTips(*SGDelic, HeaderToolTips);
+    results_ = new ResultsWatch(
+        *LblDVysledky, {SGDelic},
+        {EDelicUIN, EDelicUOUT, EDelicIOUT, CBDelicZadane, EDelicParametr, CBDParametrDekada,
+         CBDNasobitel, CBDRady, EDelicProud, CBDelicProudNasobitel});
     host_.WhenRestored([this] { CBDelicZadaneChange(); });
     host_.WatchReceivers<ShownDesign>(
         [this](std::string_view caption, std::size_t index) { AddDesignAction(caption, index); });
@@ -154,6 +169,7 @@ void DividerDesignTab::BindEvents() {
                 &DividerDesignTab::CBDelicZadaneChange);
     BindHandler(BtnDSestav, &QPushButton::clicked, this, &DividerDesignTab::BtnDSestavClick);
     OpenManualOnClick(*Label7, host_);
+    ShowResistanceCodeValue(*EDelicParametr);
 }
 
 void DividerDesignTab::FormCreate() {
@@ -189,7 +205,10 @@ void DividerDesignTab::BtnDelicVypoctiClick() {
     });
 
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
-    if (const auto* grid = ResultOf(outcome)) SGDelic->SetRowsUnderHeader(*grid);
+    if (const auto* shown = ResultOf(outcome)) {
+        SGDelic->SetRowsUnderHeader(shown->grid);
+        results_->Computed(shown->status);
+    }
 }
 
 void DividerDesignTab::CBDelicZadaneChange() {

@@ -20,7 +20,9 @@ inline constexpr std::array<std::string_view, 9> DividerGridHeaders{
     QT_TRANSLATE_NOOP("Ohmira", " Chyba UOUT [%]"),
     QT_TRANSLATE_NOOP("Ohmira", " Rozdíl UOUT [V]"),
     QT_TRANSLATE_NOOP("Ohmira", "  Rozdíl UIN [V]")};
-inline constexpr std::array<int, 9> DividerGridColumnWidths{85, 85, 60, 55, 50, 50, 90, 92, 92};
+// " Chyba UOUT [%]" is the longest header for its column: at 90 px, Windows' fonts draw it into
+// the column's separator, so its column has 94.
+inline constexpr std::array<int, 9> DividerGridColumnWidths{85, 85, 60, 55, 50, 50, 94, 92, 92};
 inline constexpr std::size_t DividerRowsShown = 100;
 
 // The header row and the first hundred designs of an ordered list, or one row of "NA" when it

@@ -9,6 +9,7 @@
 #include "network_grid.h"
 #include "network_run.h"
 #include "number_entry.h"
+#include "results_watch.h"
 #include "tab_host.h"
 #include "tool_tips.h"
 
@@ -43,6 +44,7 @@ const ToolTipRow ToolTips[] = {
     {"CBSiteRada", QT_TRANSLATE_NOOP("Ohmira", "Řada: řada normalizovaných hodnot v celém rozsahu, nebo „Vlastní…“: vaše hodnoty ze souboru")},
     {"LblSiteStatus", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
     {"LblSiteVlastni", QT_TRANSLATE_NOOP("Ohmira", "Soubor vlastních hodnot a kolik hodnot obsahuje")},
+    {"LblSiteVysledky", ResultsLineTip},
     {"SGSite", QT_TRANSLATE_NOOP("Ohmira", "Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně")},
 };
 // clang-format on
@@ -110,6 +112,7 @@ void NetworkTab::CreateControls() {
     LblSiteVlastni = Place<TextLabel>(this, "LblSiteVlastni", {408, 35, 300, 16}, Arial13);
 
     SGSite = Place<StringGrid>(this, "SGSite", {4, 60, 709, 321}, Arial11);
+    LblSiteVysledky = Place<TextLabel>(this, "LblSiteVysledky", {4, 384, 24, 18}, Arial13Bold);
     SGSite->SetHeaderFont(MakeFont(GridHeaderFont));
     SGSite->SetDefaultSizes(64, 24);
     SGSite->SetColumnCount(static_cast<int>(NetworkGridHeaders.size()));
@@ -122,6 +125,7 @@ void NetworkTab::CreateControls() {
     SetGrowth(*SGSite, FillsPage);
     SetToolTips(*this, ToolTips);
     SetHeaderToolTips(*SGSite, HeaderToolTips);
+    SetGrowth(*LblSiteVysledky, FollowsBottomLeft);
 
     ChainTabOrder(std::array<QWidget*, 7>{ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek,
                                           ESiteVyloucit, BtnSiteHledej, CBSiteRada, SGSite});
@@ -129,10 +133,15 @@ void NetworkTab::CreateControls() {
 
 void NetworkTab::BindEvents() {
     BindHandler(BtnSiteHledej, &QPushButton::clicked, this, &NetworkTab::Search);
-    BindHandler(ESiteHodnota, &EditField::EnterPressed, this, &NetworkTab::Search);
+    for (EditField* field : {ESiteHodnota, ESiteVyloucit})
+        BindHandler(field, &EditField::EnterPressed, this, &NetworkTab::Search);
     BindHandler(CBSiteNasobitel, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteSoucastek, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteRada, &DropDownList::Changed, this, &NetworkTab::SeriesPicked);
+    ShowResistanceCodeValue(*ESiteHodnota);
+    results_ = new ResultsWatch(
+        *LblSiteVysledky, {SGSite},
+        {ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek, ESiteVyloucit, CBSiteRada});
 }
 
 NetworkFields NetworkTab::Fields() const {
@@ -159,7 +168,7 @@ void NetworkTab::Search() {
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
     if (const auto* answer = ResultOf(outcome)) {
         SGSite->SetRowsUnderHeader(answer->grid);
-        LblSiteStatus->SetText(answer->note);
+        results_->Computed(answer->note);
     }
 }
 

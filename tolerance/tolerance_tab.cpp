@@ -293,6 +293,7 @@ void ToleranceTab::BindEvents() {
             },
             row.member);
     }
+    for (EditField* resistance : {ER1, ER2}) ShowResistanceCodeValue(*resistance);
 }
 
 ToleranceTexts ToleranceTab::Texts() const {

@@ -68,10 +68,6 @@
         <translation>Values</translation>
     </message>
     <message>
-        <source>Proud děličem do:</source>
-        <translation>I1 max:</translation>
-    </message>
-    <message>
         <source>Kombinace</source>
         <translation>Combinations</translation>
     </message>
@@ -178,10 +174,6 @@
     <message>
         <source>Zadané řetězece nejsou čísla</source>
         <translation>The values entered are not numbers</translation>
-    </message>
-    <message>
-        <source>Proud děličem musí být větší než nula.</source>
-        <translation>The divider current limit must be greater than zero.</translation>
     </message>
     <message>
         <source>Zapojení</source>
@@ -380,6 +372,38 @@
         <translation>writing is not permitted</translation>
     </message>
     <message>
+        <source>Výsledky patří k předchozímu zadání – stiskněte Hledej</source>
+        <translation>These results belong to earlier input – press Search</translation>
+    </message>
+    <message>
+        <source>I1 do:</source>
+        <translation>I1 max:</translation>
+    </message>
+    <message>
+        <source>I1 je proud odporem R1, ze vstupu do děliče: I1 = IOUT + I2, sloupec „I1 [A]“. Hledají se jen návrhy, jejichž I1 není větší. Prázdné pole: bez omezení.</source>
+        <translation>I1 is the current through R1, from the input into the divider: I1 = IOUT + I2, the column “I1 [A]”. Only designs whose I1 is not larger are searched. An empty field: no limit.</translation>
+    </message>
+    <message>
+        <source>Žádný návrh: UOUT musí být menší než UIN.</source>
+        <translation>No design: UOUT must be below UIN.</translation>
+    </message>
+    <message>
+        <source>Žádný návrh: I1 = IOUT + I2, limit I1 musí být větší než IOUT.</source>
+        <translation>No design: I1 = IOUT + I2, so the I1 limit must be above IOUT.</translation>
+    </message>
+    <message>
+        <source>Žádná dvojice řady %1 nemá chybu UOUT pod %2 %.</source>
+        <translation>No pair of %1 has a UOUT error below %2 %.</translation>
+    </message>
+    <message>
+        <source>Žádná dvojice řady %1 nemá chybu UOUT pod %2 % při I1 do %3 A.</source>
+        <translation>No pair of %1 has a UOUT error below %2 % with I1 up to %3 A.</translation>
+    </message>
+    <message>
+        <source>Limit proudu I1 musí být větší než nula.</source>
+        <translation>The I1 limit must be above zero.</translation>
+    </message>
+    <message>
         <source>%1 je hodnota řady %2</source>
         <translation>%1 is a value of the %2 series</translation>
     </message>
@@ -494,10 +518,6 @@
     <message>
         <source>Návrhy děliče, nejlepší první; dvojklik nebo místní nabídka návrh předá dál</source>
         <translation>The divider&apos;s designs, best first; a double-click or the context menu hands a design over</translation>
-    </message>
-    <message>
-        <source>Největší proud I1 horním odporem R1, který návrh smí brát, v jednotce seznamu vedle; prázdné pole: bez omezení</source>
-        <translation>I1 max: the largest current I1 through R1, the upper resistor, that a design may draw, in the unit of the list beside it; an empty field: no limit</translation>
     </message>
     <message>
         <source>Jednotka proudu: n nanoampéry, u mikroampéry, m miliampéry, A ampéry</source>
@@ -722,6 +742,14 @@
     <message>
         <source>R1 [Ohm]: první odpor dvojice, v ohmech</source>
         <translation>R1 [Ohm]: the first resistor of the pair, in ohms</translation>
+    </message>
+    <message>
+        <source>Zda výsledky patří k zadání na obrazovce</source>
+        <translation>Whether the results belong to the inputs on screen</translation>
+    </message>
+    <message>
+        <source>Hledání dvojic…</source>
+        <translation>Searching for pairs…</translation>
     </message>
 </context>
 </TS>

@@ -21,21 +21,17 @@ inline constexpr FontStyle Arial16Bold{"Arial", 16, true};
 inline constexpr FontStyle SansSerif16{"MS Sans Serif", 16};
 inline constexpr FontStyle SansSerif16Bold{"MS Sans Serif", 16, true};
 inline constexpr FontStyle LinkFont{"Arial", 13, true, true};
-// At 11 px, Liberation Sans draws the accent of "í" onto its stem, so that "Rozdíl" reads as
-// "Rozdil"; this face keeps accents apart and is no wider (fonts-dejavu-extra).
-inline constexpr FontStyle GridHeaderFont{"DejaVu Sans Condensed", 11};
 
-// Installed fonts (fonts-liberation2) that stand in for the Windows fonts the window was laid out
-// with, chosen for the same text widths. Without them, fontconfig would fill in a wider font for
-// "MS Sans Serif" than for "Arial", and equal labels would look different.
+// An installed font that stands in for a face the platform may lack.
 struct StandIn {
     const char* face;
     const char* standIn;
 };
-inline constexpr StandIn StandIns[] = {
-    {"Arial", "Liberation Sans"},
-    {"MS Sans Serif", "Liberation Sans"},
-};
+
+// The faces that differ between Windows and the other systems: StandIns, GridHeaderFace.
+#include "font_faces.h"
+
+inline constexpr FontStyle GridHeaderFont{GridHeaderFace, 11};
 
 // The faces to try in turn: the named one, if installed, then its stand-in.
 inline QStringList FacesFor(const char* face) {

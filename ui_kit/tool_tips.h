@@ -23,6 +23,10 @@ void SetToolTips(QWidget& page, std::span<const ToolTipRow> rows);
 // Gives the header cells of `grid` their tooltips, column 0 first.
 void SetHeaderToolTips(StringGrid& grid, std::span<const std::string_view> texts);
 
+// The tooltip of a tab's results line (ResultsWatch).
+inline constexpr char ResultsLineTip[] =
+    QT_TRANSLATE_NOOP("Ohmira", "Zda výsledky patří k zadání na obrazovce");
+
 // The tooltip of the link labels, which open the manual.
 inline constexpr char ManualLinkTip[] =
     QT_TRANSLATE_NOOP("Ohmira", "Otevře příručku programu (F1)");

@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "handler_errors.h"
+#include "number_entry.h"
+#include "resistance_entry.h"
 
 namespace {
 
@@ -101,6 +103,36 @@ EditField::EditField(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::string EditField::Text() const { return ToStdString(text()); }
+
+// Room between the text and the note, and between the note and the frame, in pixels.
+constexpr int NoteGap = 3;
+
+void EditField::SetNote(std::string_view note) {
+    const QString shown = ToQString(note);
+    if (shown == note_) return;
+    note_ = shown;
+    setToolTip(note_);
+    const int room = note_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(note_) + 2 * NoteGap;
+    setTextMargins(0, 0, room, 0);
+    update();
+}
+
+std::string EditField::Note() const { return ToStdString(note_); }
+
+void EditField::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (note_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(rect().adjusted(0, 0, -NoteGap - 1, 0),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note_);
+}
+
+void ShowResistanceCodeValue(EditField& field) {
+    QObject::connect(&field, &EditField::Changed, &field, [&field] {
+        field.SetNote(CodeValueText(field.Text(), SystemDecimalSeparator()));
+    });
+}
 
 void EditField::SetText(std::string_view text) {
     const QString newText = ToQString(text);
@@ -340,6 +372,23 @@ std::string StringGrid::SelectionText() const {
     }
     return text;
 }
+
+void StringGrid::SetOutOfDate(bool outOfDate) {
+    if (outOfDate == outOfDate_) return;
+    outOfDate_ = outOfDate;
+    if (!outOfDate) {
+        setPalette(usualLook_);
+        return;
+    }
+    usualLook_ = palette();
+    QPalette grey = usualLook_;
+    const QColor greyText = grey.color(QPalette::Disabled, QPalette::Text);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        grey.setColor(group, QPalette::Text, greyText);
+    setPalette(grey);
+}
+
+bool StringGrid::OutOfDate() const { return outOfDate_; }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {

@@ -41,13 +41,28 @@ class EditField : public QLineEdit {
     // Replaces the text; raises Changed when it differs from the present one, never when equal.
     // A text of the same length keeps the cursor where it was; any other puts it at the end.
     void SetText(std::string_view text);
+    // A short note at the field's right end, in the colour of a placeholder, which the text
+    // does not run under; also the field's tooltip. Empty: none.
+    void SetNote(std::string_view note);
+    std::string Note() const;
 
   signals:
     // After every change of the text, typed by the user or set by the program.
     void Changed();
     // The user pressed Enter (character 13) in the field; the key is not consumed.
     void EnterPressed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString note_;
 };
+
+// Makes `field`, one that takes a resistance, show what a resistor code in it reads as
+// ("= 0R470" beside "0R47", CodeValueText), so that the unit list beside it is never taken to
+// multiply the code.
+void ShowResistanceCodeValue(EditField& field);
 
 // A drop-down list of fixed items; the user can only pick one of them. Its open list shows the
 // items close together, each as high as a line of the list's font and a pixel above and below.
@@ -185,6 +200,10 @@ class StringGrid : public QTableWidget {
     void SetCellPainter(CellPainter painter);
     // The tab-separated text of the selected cells, one line per row, as Ctrl+C copies it.
     std::string SelectionText() const;
+    // Greys the texts of the rows under the header (true), for results that no longer answer
+    // the inputs beside them, or shows them as usual; they can still be selected and copied.
+    void SetOutOfDate(bool outOfDate);
+    bool OutOfDate() const;
 
   signals:
     // The keyboard focus left the grid.
@@ -200,6 +219,8 @@ class StringGrid : public QTableWidget {
     QTableWidgetItem* HeaderItem(int column);
 
     bool fixedHeaderRow_ = true;
+    bool outOfDate_ = false;
+    QPalette usualLook_;  // while out of date
     GridRect parkedSelection_{-1, -1, -1, -1};
     CellPainter cellPainter_;
 };

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "fonts.h"
 #include "form_fixture.h"
 #include "network_tab.h"
 
@@ -128,7 +129,7 @@ void MainWindowTest::initialState_data() {
     row("CBDRady", "E12");
     row("LblDStatusPopis", TenSpaces);
     row("BtnDelicVypocti", "Hledej");
-    row("Label46", "Proud děličem do:");
+    row("Label46", "I1 do:");
     row("EDelicProud", "");
     row("CBDelicProudNasobitel", "m");
 
@@ -186,7 +187,7 @@ void MainWindowTest::gridsStartWithTheirHeadersAndEmptyRows_data() {
                                                          "  I1 [A]",         "  I2 [A]",
                                                          " Chyba UOUT [%]",  " Rozdíl UOUT [V]",
                                                          "  Rozdíl UIN [V]"}
-                             << QList<int>{85, 85, 60, 55, 50, 50, 90, 92, 92};
+                             << QList<int>{85, 85, 60, 55, 50, 50, 94, 92, 92};
 }
 
 void MainWindowTest::gridsStartWithTheirHeadersAndEmptyRows() {
@@ -274,7 +275,9 @@ void MainWindowTest::fontsOfTheControls_data() {
         << "LblDStatusPopis" << systemFont << 16 << true << false;
 }
 
-// Both Windows faces are drawn in one installed stand-in, so that equal labels look alike.
+// Each control is drawn in its Windows face or in that face's installed stand-in, never in a
+// face the system fills in; on Linux both Windows faces have one stand-in, so equal labels look
+// alike.
 void MainWindowTest::fontsOfTheControls() {
     QFETCH(QString, control);
     QFETCH(QString, face);
@@ -289,7 +292,8 @@ void MainWindowTest::fontsOfTheControls() {
     QCOMPARE(widget->font().bold(), bold);
     QCOMPARE(widget->font().underline(), underline);
     QCOMPARE(widget->font().family(), face);
-    QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
+    const QString drawn = QFontInfo(widget->font()).family();
+    QVERIFY2(FacesFor(qPrintable(face)).contains(drawn), qPrintable(drawn));
 }
 
 // The controls the window places, on each page and in each group box, lie wholly inside it, so

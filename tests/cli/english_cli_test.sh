@@ -28,7 +28,7 @@ expect 0 $'  Vout corr. [V]\t  Vin corr. [V]\t R1 [Ohm]\t R2 [Ohm]\t  I1 [A]\t  
 expect 1 "" -- --lang en divider --uin x --uout 5
 expect_stderr "The values entered are not numbers"
 expect 1 "" -- --lang en divider --uin 12 --uout 5 --max-current 0
-expect_stderr "The divider current limit must be greater than zero."
+expect_stderr "The I1 limit must be above zero."
 
 expect 0 $' 9.000 V\n-800u A' -- --lang en calc 2 --voltage 10 --r1 10 k --r2 10 k --current 100 u
 expect 1 "" -- --lang en calc 1 --voltage 10 --r1 0 --r2 0 --current 0

@@ -3,17 +3,17 @@
 // comma locale; the window reads the separator from the system.
 #include "network_tab.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "form_fixture.h"
+#include "named_pipe.h"
 #include "network_grid.h"
 #include "network_run.h"
 #include "number_entry.h"
@@ -68,10 +68,14 @@ Shown ShownBy(const TForm1& form, const NetworkTab& tab) {
 // A folder of own-values files that the tab's file dialog "chooses".
 class ValueFiles {
   public:
+    // The path in UTF-8, as the tab's file dialog gives it.
     std::string Write(const char* name, const std::string& text) {
-        const std::string path = QDir(folder_.path()).filePath(name).toStdString();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
+        const QByteArray path = QDir(folder_.path()).filePath(QString::fromUtf8(name)).toUtf8();
+        // A narrow path would be read in the Windows code page, which has no Czech letters.
+        std::ofstream(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                      std::ios::binary)
+            << text;
+        return path.toStdString();
     }
 
   private:
@@ -274,7 +278,7 @@ class NetworkTabTest : public QObject {
         NetworkTab& tab = TabOf(fixture.form);
         QTemporaryDir folder;
         const std::string pipe = QDir(folder.path()).filePath("roura").toStdString();
-        QCOMPARE(mkfifo(pipe.c_str(), 0600), 0);
+        if (!MakeNamedPipe(pipe)) QSKIP("this system has no named pipes in its file system");
         tab.ChooseValuesFile = [&] { return pipe; };
         PickItem(*tab.CBSiteRada, NetworkTab::OwnValuesItem);
         const auto shown = fixture.TakeMessages();
