@@ -411,5 +411,9 @@
         <source>%1 je jednou z vlastních hodnot</source>
         <translation>%1 is one of your own values</translation>
     </message>
+    <message>
+        <source>Hledání dvojic…</source>
+        <translation>Searching pairs…</translation>
+    </message>
 </context>
 </TS>
