@@ -412,6 +412,14 @@
         <translation>%1 is one of your own values</translation>
     </message>
     <message>
+        <source>Hledání dvojic…</source>
+        <translation>Searching pairs…</translation>
+    </message>
+    <message>
+        <source>Zda výsledky patří k zadání na obrazovce</source>
+        <translation>Whether the results belong to the inputs on screen</translation>
+    </message>
+    <message>
         <source>Otevře příručku programu (F1)</source>
         <translation>Opens the program&apos;s manual (F1)</translation>
     </message>
@@ -462,6 +470,10 @@
     <message>
         <source>Výsledek [Ohm]: odpor, který dvojice dává, v ohmech</source>
         <translation>Result [Ohm]: the resistance the pair gives, in ohms</translation>
+    </message>
+    <message>
+        <source>R1 [Ohm]: první odpor dvojice, v ohmech</source>
+        <translation>R1 [Ohm]: the first resistor of the pair, in ohms</translation>
     </message>
     <message>
         <source>R2 [Ohm]: druhý odpor dvojice, v ohmech</source>
@@ -738,18 +750,6 @@
     <message>
         <source>Histogram 100 000 vzorků Monte Carlo, jmenovité výstupní napětí a meze nejhoršího případu</source>
         <translation>Histogram of the 100 000 Monte Carlo samples, the nominal output voltage and the worst-case limits</translation>
-    </message>
-    <message>
-        <source>R1 [Ohm]: první odpor dvojice, v ohmech</source>
-        <translation>R1 [Ohm]: the first resistor of the pair, in ohms</translation>
-    </message>
-    <message>
-        <source>Zda výsledky patří k zadání na obrazovce</source>
-        <translation>Whether the results belong to the inputs on screen</translation>
-    </message>
-    <message>
-        <source>Hledání dvojic…</source>
-        <translation>Searching for pairs…</translation>
     </message>
 </context>
 </TS>
