@@ -751,5 +751,25 @@
         <source>Histogram 100 000 vzorků Monte Carlo, jmenovité výstupní napětí a meze nejhoršího případu</source>
         <translation>Histogram of the 100 000 Monte Carlo samples, the nominal output voltage and the worst-case limits</translation>
     </message>
+    <message>
+        <source>Uložit jako CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Soubory CSV (*.csv);;Všechny soubory (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit: %2</source>
+        <translation>The file %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Kopírovat vše</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <source>Uložit jako CSV…</source>
+        <translation>Save as CSV…</translation>
+    </message>
 </context>
 </TS>
