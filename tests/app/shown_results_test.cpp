@@ -88,6 +88,11 @@ class ShownResultsTest : public QObject {
             {tab.SGSeriove, tab.SGParalelni}, *tab.LblVysledky,
             {Typed("value", *tab.EHodnota, "4.8"), Set("multiplier", *tab.CBNasobitel, M),
              Set("series", *tab.CBRady, E24), Ticked("known resistor", *tab.CBKombinacePevny)});
+        // Either decimal mark is the same input.
+        for (const char* same : {"4.7", "4,7"}) {
+            Retype(*tab.EHodnota, same);
+            QVERIFY2(!tab.SGSeriove->OutOfDate(), same);
+        }
         // A new item of a list searches, as it always has: the grids are current at once.
         PickItem(*tab.CBRady, E24);
         QVERIFY(!tab.SGSeriove->OutOfDate());
