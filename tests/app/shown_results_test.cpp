@@ -253,6 +253,7 @@ class ShownResultsTest : public QObject {
         PickItem(*design.CBDelicZadane, 2);  // "R2"
         Retype(*design.EDelicParametr, "2M2");
         QCOMPARE(design.EDelicParametr->Note(), "= 2M20");
+        QVERIFY2(design.EDelicParametr->toolTip().contains("4k7"), "the field's own tooltip stays");
         ToleranceTab& tolerance = ToleranceOf(fixture.form);
         Retype(*tolerance.ER1, "68R");
         QCOMPARE(tolerance.ER1->Note(), "= 68R0");
