@@ -15,6 +15,7 @@
 #include "number_entry.h"
 #include "results_watch.h"
 #include "tab_host.h"
+#include "tool_tips.h"
 
 namespace {
 
@@ -64,6 +65,41 @@ const ControlRow<DividerDesignTab> Controls[] = {
 };
 // clang-format on
 
+// clang-format off
+const ToolTipRow ToolTips[] = {
+    {"EDelicUIN", QT_TRANSLATE_NOOP("Ohmira", "UIN: napětí na vstupu děliče, ve voltech")},
+    {"EDelicUOUT", QT_TRANSLATE_NOOP("Ohmira", "UOUT: požadované napětí na výstupu děliče při zátěži IOUT, ve voltech")},
+    {"EDelicIOUT", QT_TRANSLATE_NOOP("Ohmira", "IOUT: proud, který zátěž odebírá z výstupu, v mikroampérech; prázdné pole: bez zátěže")},
+    {"CBDelicZadane", QT_TRANSLATE_NOOP("Ohmira", "Zadané: co je kromě napětí pevně dáno: nic, R1, R2, nebo dekáda R1 či R2")},
+    {"EDelicParametr", QT_TRANSLATE_NOOP("Ohmira", "Zadaný odpor (R1 nebo R2 podle „Zadané“), v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám")},
+    {"CBDParametrDekada", QT_TRANSLATE_NOOP("Ohmira", "Dekáda, ve které zadaný odpor leží, v ohmech")},
+    {"CBDNasobitel", QT_TRANSLATE_NOOP("Ohmira", "Jednotka zadaného odporu: R ohmy, k kiloohmy, M megaohmy")},
+    {"BtnDelicVypocti", QT_TRANSLATE_NOOP("Ohmira", "Hledej: navrhne dělič z hodnot řady, nejlepší návrh první")},
+    {"CBDRady", QT_TRANSLATE_NOOP("Ohmira", "Řada: řada normalizovaných hodnot (IEC 60063), ze které se odpory berou")},
+    {"LblDStatusPopis", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
+    {"LblDPresna", QT_TRANSLATE_NOOP("Ohmira", "Přesná hodnota chybějícího odporu, se kterou dělič dává právě UOUT, v ohmech")},
+    {"BtnDSestav", QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace: sestaví přesnou hodnotu ze dvou odporů řady na kartě „Kombinace“")},
+    {"SGDelic", QT_TRANSLATE_NOOP("Ohmira", "Návrhy děliče, nejlepší první; dvojklik nebo místní nabídka návrh předá dál")},
+    {"CBDelicProudNasobitel", QT_TRANSLATE_NOOP("Ohmira", "Jednotka proudu: n nanoampéry, u mikroampéry, m miliampéry, A ampéry")},
+    {"Image1", QT_TRANSLATE_NOOP("Ohmira", "Zatížený dělič: R1 ze vstupu na výstup, R2 z výstupu na zem, zátěž odebírá IOUT")},
+    {"Label7", ManualLinkTip},
+    {"LblDVysledky", ResultsLineTip},
+};
+// clang-format on
+
+const std::array<std::string_view, 9> HeaderToolTips{
+    QT_TRANSLATE_NOOP(
+        "Ohmira", "UOUT korig [V]: výstupní napětí, které návrh dává při zátěži IOUT, ve voltech"),
+    QT_TRANSLATE_NOOP(
+        "Ohmira", "UIN korig [V]: vstupní napětí, při kterém návrh dává přesně UOUT, ve voltech"),
+    QT_TRANSLATE_NOOP("Ohmira", "R1 [Ohm]: horní odpor, ze vstupu na výstup, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "R2 [Ohm]: dolní odpor, z výstupu na zem, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "I1 [A]: proud horním odporem R1, v ampérech"),
+    QT_TRANSLATE_NOOP("Ohmira", "I2 [A]: proud dolním odporem R2, v ampérech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Chyba UOUT [%]: o kolik procent se UOUT korig liší od UOUT"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl UOUT [V]: UOUT korig minus UOUT, ve voltech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl UIN [V]: UIN korig minus UIN, ve voltech")};
+
 const GridRow<DividerDesignTab> Grids[] = {
     {&DividerDesignTab::SGDelic, true, GridHeaderFont, 9, 5, 64, 24},
 };
@@ -105,6 +141,8 @@ DividerDesignTab::DividerDesignTab(TabHost& host) : host_(host) {
         limit->setToolTip(ShownText(CurrentLimitTip));
     BindEvents();
     RunHandler([this] { FormCreate(); });
+    SetToolTips(*this, ToolTips);
+    SetHeaderToolTips(*SGDelic, HeaderToolTips);
     results_ = new ResultsWatch(
         *LblDVysledky, {SGDelic},
         {EDelicUIN, EDelicUOUT, EDelicIOUT, CBDelicZadane, EDelicParametr, CBDParametrDekada,

@@ -313,6 +313,11 @@ void StringGrid::SetCell(int column, int row, std::string_view text) {
     cell->setText(ShownText(text));
 }
 
+void StringGrid::SetHeaderToolTip(int column, std::string_view text) {
+    if (!fixedHeaderRow_ || column < 0 || column >= columnCount()) return;
+    HeaderItem(column)->setToolTip(ShownText(text));
+}
+
 void StringGrid::SetRow(int row, const TextRow& texts) {
     for (std::size_t column = 0; column < texts.size(); ++column) {
         SetCell(static_cast<int>(column), row, texts[column]);

@@ -185,6 +185,8 @@ class StringGrid : public QTableWidget {
     std::string Cell(int column, int row) const;
     // Writes one cell; ignored outside the grid.
     void SetCell(int column, int row, std::string_view text);
+    // Gives the header cell of `column` a tooltip (ShownText); ignored outside the header row.
+    void SetHeaderToolTip(int column, std::string_view text);
     // Writes rows of texts starting at `firstRow`, each row from column 0.
     void SetCells(const TextGrid& texts, int firstRow);
     // Shows the rows of `texts` after its first row, its header row, under the grid's header

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int R = 0, k = 1, M = 2;
+constexpr int k = 1, M = 2;
 constexpr int E24 = 2, E96 = 4;
 
 const std::string OutOfDate(ResultsOutOfDateText);
