@@ -752,6 +752,110 @@
         <translation>Histogram of the 100 000 Monte Carlo samples, the nominal output voltage and the worst-case limits</translation>
     </message>
     <message>
+        <source>veličina</source>
+        <translation>quantity</translation>
+    </message>
+    <message>
+        <source>není konečné číslo: %1</source>
+        <translation>not a finite number: %1</translation>
+    </message>
+    <message>
+        <source>Volba %1 je zadána dvakrát</source>
+        <translation>The option %1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1: chybí %2</source>
+        <translation>%1: %2 missing</translation>
+    </message>
+    <message>
+        <source>jazyk musí být cs nebo en, ne „%1“</source>
+        <translation>the language must be cs or en, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>desetinný oddělovač musí být „.“ nebo „,“, ne „%1“</source>
+        <translation>the decimal separator must be &quot;.&quot; or &quot;,&quot;, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>násobitel</source>
+        <translation>multiplier</translation>
+    </message>
+    <message>
+        <source>jednotka</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>%1 nebo %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 musí být %2, ne %3</source>
+        <translation>the %1 must be %2, not %3</translation>
+    </message>
+    <message>
+        <source>řada</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>musí být celé číslo od %1 do %2, ne %3</source>
+        <translation>must be a whole number from %1 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>Chybí příkaz</source>
+        <translation>A subcommand is required</translation>
+    </message>
+    <message>
+        <source>Chybí %1</source>
+        <translation>%1 is required</translation>
+    </message>
+    <message>
+        <source>Nečekaný argument: %1</source>
+        <translation>The following argument was not expected: %1</translation>
+    </message>
+    <message>
+        <source>Nečekané argumenty: %1</source>
+        <translation>The following arguments were not expected: %1</translation>
+    </message>
+    <message>
+        <source>%1: příliš mnoho hodnot</source>
+        <translation>%1: too many values</translation>
+    </message>
+    <message>
+        <source>%1: chybí hodnota</source>
+        <translation>%1: a value is missing</translation>
+    </message>
+    <message>
+        <source>%1 nelze zadat spolu s %2</source>
+        <translation>%1 excludes %2</translation>
+    </message>
+    <message>
+        <source>%1: nelze přečíst %2</source>
+        <translation>%1: cannot read %2</translation>
+    </message>
+    <message>
+        <source>Nápovědu vypíše volba --help.</source>
+        <translation>Run with --help for more information.</translation>
+    </message>
+    <message>
+        <source>odpor</source>
+        <translation>resistor</translation>
+    </message>
+    <message>
+        <source>dekáda musí být pořadí položky 0..8, ne %1</source>
+        <translation>the decade must be an item index 0..8, not %1</translation>
+    </message>
+    <message>
+        <source>název souboru je prázdný</source>
+        <translation>the file name is empty</translation>
+    </message>
+    <message>
+        <source>rozdělení</source>
+        <translation>distribution</translation>
+    </message>
+    <message>
+        <source>výstup je otevřen jen pro čtení</source>
+        <translation>the output is open for reading only</translation>
+    </message>
+    <message>
         <source>Uložit jako CSV</source>
         <translation>Save as CSV</translation>
     </message>

@@ -116,7 +116,6 @@ void EditField::SetNote(std::string_view note) {
     const QString shown = ToQString(note);
     if (shown == note_) return;
     note_ = shown;
-    setToolTip(note_);
     const int room = note_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(note_) + 2 * NoteGap;
     setTextMargins(0, 0, room, 0);
     update();

@@ -42,7 +42,7 @@ class EditField : public QLineEdit {
     // A text of the same length keeps the cursor where it was; any other puts it at the end.
     void SetText(std::string_view text);
     // A short note at the field's right end, in the colour of a placeholder, which the text
-    // does not run under; also the field's tooltip. Empty: none.
+    // does not run under. Empty: none.
     void SetNote(std::string_view note);
     std::string Note() const;
 

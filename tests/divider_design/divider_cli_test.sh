@@ -109,9 +109,11 @@ design=$("$cli" divider --uin 12 --uout 5 --given R1 10 k)
 expect 0 "$design"$'\n'"$("$cli" combine 7.14286 k)" -- divider --uin 12 --uout 5 --given R1 10 k --compose
 expect 0 "$("$cli" divider --uin 12 --uout 5 --given R1 10 k --series E96)"$'\n'"$("$cli" combine 7.14286 k --series E96)" \
     -- divider --uin 12 --uout 5 --given R1 10 k --series E96 --compose
-expect 1 "$("$cli" divider --uin 12 --uout 5 --given R1 10 k --iout 1e9 2>/dev/null)" -- divider --uin 12 --uout 5 --given R1 10 k --compose --iout 1e9
-expect_stderr "Žádná dvojice řady E12 nemá chybu UOUT pod 74 %.
-Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze."
+# A run that fails writes no result: what can fail is checked before the first line.
+expect 1 "" -- divider --uin 12 --uout 5 --given R1 10 k --compose --iout 1e9
+expect_stderr "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze."
+expect 1 "" -- divider --uin 12 --uout 5 --given R1 1e20 --compose
+expect_stderr "Zadaná hodnota je mimo rozsah"
 
 # Usage errors.
 expect 2 "" -- divider --uin 12 --uout 5 --compose
