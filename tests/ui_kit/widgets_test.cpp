@@ -75,6 +75,8 @@ class ToolkitTest : public QObject {
     void progressBarWithZeroMaximumIsEmptyNotBusy();
     void progressBarStaysWithinItsRange();
     void labelGrowsWithItsText();
+    void gridOutOfDateGreysItsTextsAndComesBack();
+    void fieldNoteKeepsTheTextClearOfIt();
     void errorBoxHasCaptionIconAndOneOkButton();
     void handlerErrorIsReportedAndTheProgramGoesOn();
     void errorOfANestedChangeHandlerEndsTheOuterHandlerWithOneReport();
@@ -324,6 +326,34 @@ void ToolkitTest::labelGrowsWithItsText() {
     QVERIFY(label.width() > blankWidth);
     QCOMPARE(label.height(), 19);
     QCOMPARE(label.Text(), "Třídění sériové...");
+}
+
+void ToolkitTest::gridOutOfDateGreysItsTextsAndComesBack() {
+    StringGrid grid;
+    FillNamed(grid, 2, 3);
+    const QColor usual = grid.palette().color(QPalette::Active, QPalette::Text);
+    grid.SetOutOfDate(true);
+    QVERIFY(grid.OutOfDate());
+    QCOMPARE(grid.palette().color(QPalette::Active, QPalette::Text),
+             grid.palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(grid.palette().color(QPalette::Active, QPalette::Text) != usual);
+    grid.SetOutOfDate(true);
+    grid.SetOutOfDate(false);
+    QVERIFY(!grid.OutOfDate());
+    QCOMPARE(grid.palette().color(QPalette::Active, QPalette::Text), usual);
+    QCOMPARE(grid.Cell(1, 2), "1,2");
+}
+
+void ToolkitTest::fieldNoteKeepsTheTextClearOfIt() {
+    EditField field;
+    field.setGeometry(80, 4, 89, 22);
+    field.SetText("0R47");
+    field.SetNote("= 0R470");
+    QCOMPARE(field.Note(), "= 0R470");
+    QVERIFY(field.textMargins().right() > field.fontMetrics().horizontalAdvance("= 0R470"));
+    QCOMPARE(field.Text(), "0R47");
+    field.SetNote("");
+    QCOMPARE(field.textMargins().right(), 0);
 }
 
 void ToolkitTest::errorBoxHasCaptionIconAndOneOkButton() {
