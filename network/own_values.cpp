@@ -1,10 +1,10 @@
 #include "own_values.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <utility>
 
+#include "file_reading.h"
 #include "printable_text.h"
 #include "resistance_entry.h"
 #include "translation.h"
@@ -128,6 +128,8 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
 
 std::string FileNameOf(const std::string& path) {
     const std::u8string name = Utf8Path(path).filename().u8string();
+    // "/" and "limits.txt/" have no last part to name.
+    if (name.empty()) return path;
     return std::string(name.begin(), name.end());
 }
 
@@ -135,8 +137,8 @@ std::variant<std::string, Message> ReadFileText(const std::string& path,
                                                 std::string_view fileName) {
     const Message unreadable{
         Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 nelze přečíst"), {Quoted(fileName)})};
-    const Message tooLarge{
-        Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MB"), {Quoted(fileName)})};
+    const Message tooLarge{Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MiB"),
+                                      {Quoted(fileName)})};
     const std::filesystem::path utf8Path = Utf8Path(path);
     const PathFacts facts = LookUp(utf8Path);
     if (facts.kind == PathKind::Unknown) return unreadable;
@@ -144,15 +146,11 @@ std::variant<std::string, Message> ReadFileText(const std::string& path,
         return Message{
             Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není obyčejný soubor"), {Quoted(fileName)})};
     if (facts.size > MaxFileSize) return tooLarge;
-    std::ifstream file(utf8Path, std::ios::binary);
-    if (!file) return unreadable;
     // The file may have grown since, or be one whose size the system does not know.
-    std::string content(MaxFileSize + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad()) return unreadable;
-    content.resize(static_cast<std::size_t>(file.gcount()));
-    if (content.size() > MaxFileSize) return tooLarge;
-    return content;
+    std::optional<std::string> content = ReadWithoutWaiting(utf8Path, MaxFileSize + 1);
+    if (!content) return unreadable;
+    if (content->size() > MaxFileSize) return tooLarge;
+    return std::move(*content);
 }
 
 std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::string_view fileName,

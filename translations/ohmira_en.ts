@@ -268,8 +268,8 @@
         <translation>The file %1 cannot be read</translation>
     </message>
     <message>
-        <source>Soubor %1 je větší než 1 MB</source>
-        <translation>The file %1 is larger than 1 MB</translation>
+        <source>Soubor %1 je větší než 1 MiB</source>
+        <translation>The file %1 is larger than 1 MiB</translation>
     </message>
     <message>
         <source>%1 není obyčejný soubor</source>
