@@ -875,5 +875,17 @@
         <source>Uložit jako CSV…</source>
         <translation>Save as CSV…</translation>
     </message>
+    <message>
+        <source>Vyberte síť v tabulce</source>
+        <translation>Select a network in the table</translation>
+    </message>
+    <message>
+        <source>Kopírovat obrázek</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Zapojení sítě vybrané v tabulce; místní nabídka ho zkopíruje jako obrázek</source>
+        <translation>The network selected in the table; its context menu copies it as a picture</translation>
+    </message>
 </context>
 </TS>
