@@ -12,6 +12,7 @@
 #include "series_command.h"
 #include "standard_output.h"
 #include "tolerance_command.h"
+#include "yield_command.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int Run(int argc, const char* const* argv) {
     AddDividerCommand(app, context);
     AddNetworkCommand(app, context);
     AddToleranceCommand(app, context);
+    AddYieldCommand(app, context);
 
     try {
         const std::vector<std::string> arguments = PrepareArguments(app, argc, argv);
