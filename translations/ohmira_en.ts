@@ -875,5 +875,9 @@
         <source>Uložit jako CSV…</source>
         <translation>Save as CSV…</translation>
     </message>
+    <message>
+        <source>Řádek %1 souboru má čárku mezi číslicemi: %2. Desetinnou značkou je tečka nebo písmeno kódu (4.7k nebo 4k7), hodnoty oddělte mezerou, středníkem nebo „, “.</source>
+        <translation>Line %1 of the file has a comma between digits: %2. The decimal mark is a point or the letter of a code (4.7k or 4k7); separate values with a space, a semicolon or “, ”.</translation>
+    </message>
 </context>
 </TS>
