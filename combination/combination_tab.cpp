@@ -12,6 +12,7 @@
 #include "number_entry.h"
 #include "results_watch.h"
 #include "tab_host.h"
+#include "tool_tips.h"
 
 namespace {
 
@@ -42,6 +43,30 @@ const GridRow<CombinationTab> Grids[] = {
     {&CombinationTab::SGParalelni, true, GridHeaderFont, 5, 5, 64, 24},
 };
 
+// clang-format off
+const ToolTipRow ToolTips[] = {
+    {"EHodnota", QT_TRANSLATE_NOOP("Ohmira", "Hodnota: odpor, který má dvojice dát, v jednotce seznamu vedle; kód jako 4k7 nebo 0R47 nese jednotku sám")},
+    {"CBNasobitel", QT_TRANSLATE_NOOP("Ohmira", "Jednotka hodnoty: R ohmy, k kiloohmy, M megaohmy")},
+    {"BtnNajdiKombinaci", QT_TRANSLATE_NOOP("Ohmira", "Hledej: dva odpory řady, jejichž sériové a paralelní spojení se hodnotě blíží nejvíce")},
+    {"CBRady", QT_TRANSLATE_NOOP("Ohmira", "Řada: řada normalizovaných hodnot (IEC 60063), ze které se odpory berou")},
+    {"LblStatusPopis", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
+    {"CBKombinacePevny", QT_TRANSLATE_NOOP("Ohmira", "Známý odpor: jeden odpor dvojice je dán (pole pod ním); hledá se jen jeho partner z řady")},
+    {"EHodnota2", QT_TRANSLATE_NOOP("Ohmira", "Známý odpor: odpor, který už máte, v jednotce seznamu vedle")},
+    {"CBNasobitel2", QT_TRANSLATE_NOOP("Ohmira", "Jednotka známého odporu: R ohmy, k kiloohmy, M megaohmy")},
+    {"SGSeriove", QT_TRANSLATE_NOOP("Ohmira", "R1 a R2 v sérii (Výsledek = R1 + R2), nejbližší první")},
+    {"SGParalelni", QT_TRANSLATE_NOOP("Ohmira", "R1 a R2 paralelně (Výsledek = R1 × R2 / (R1 + R2)), nejbližší první")},
+    {"Label5", ManualLinkTip},
+    {"LblVysledky", ResultsLineTip},
+};
+// clang-format on
+
+const std::array<std::string_view, 5> HeaderToolTips{
+    QT_TRANSLATE_NOOP("Ohmira", "Výsledek [Ohm]: odpor, který dvojice dává, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "R1 [Ohm]: první odpor dvojice, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "R2 [Ohm]: druhý odpor dvojice, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Chyba [%]: o kolik procent se výsledek liší od hledané hodnoty"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]: výsledek minus hledaná hodnota, v ohmech")};
+
 // The search's moments on the window: the repaired texts go back into their fields at once.
 class CombinationOnWindow final : public BusySteps<CombinationSteps> {
   public:
@@ -71,6 +96,8 @@ CombinationTab::CombinationTab(TabHost& host) : host_(host) {
     ChainTabOrder<CombinationTab>(*this, Controls);
     BindEvents();
     RunHandler([this] { FormCreate(); });
+    SetToolTips(*this, ToolTips);
+    for (StringGrid* grid : {SGSeriove, SGParalelni}) SetHeaderToolTips(*grid, HeaderToolTips);
     host_.WhenRestored([this] { ShowKnownResistor(); });
     results_ = new ResultsWatch(
         *LblVysledky, {SGSeriove, SGParalelni},

@@ -28,14 +28,17 @@ struct DividerArguments {
 
 // The IOUT field's text for a current in any unit.
 std::string InFieldUnit(const FieldAndUnit& iout, char separator) {
-    return ScaledByPowerOfTen(iout.text, 3 * (iout.unit - FieldUnit), separator);
+    // Scaled as the field shows it: with either decimal mark made the separator first.
+    return ScaledByPowerOfTen(NormalizeDecimalSeparator(iout.text, separator),
+                              3 * (iout.unit - FieldUnit), separator);
 }
 
 // Which resistor an option fixes: its first value, R1 or R2.
 bool FixesR1(const std::string& option, const std::string& resistor) {
-    if (resistor != "R1" && resistor != "R2") {
-        throw CLI::ValidationError(option, "the resistor must be R1 or R2, not " + resistor);
-    }
+    constexpr std::string_view Resistors[] = {"R1", "R2"};
+    if (resistor != "R1" && resistor != "R2")
+        throw CLI::ValidationError(
+            option, NotOneOf(QT_TRANSLATE_NOOP("Ohmira", "odpor"), Resistors, resistor));
     return resistor == "R1";
 }
 
@@ -53,8 +56,10 @@ void ApplyMode(DividerArguments& arguments) {
         arguments.choices.mode =
             FixesR1("--decade", decade[0]) ? DividerMode::R1Decade : DividerMode::R2Decade;
         if (decade[1].size() != 1 || decade[1][0] < '0' || decade[1][0] > '8') {
-            throw CLI::ValidationError("--decade",
-                                       "the decade must be an item index 0..8, not " + decade[1]);
+            throw CLI::ValidationError(
+                "--decade", Translated(QT_TRANSLATE_NOOP(
+                                           "Ohmira", "dekáda musí být pořadí položky 0..8, ne %1"),
+                                       {decade[1]}));
         }
         arguments.choices.decade = decade[1][0] - '0';
     }
@@ -67,10 +72,10 @@ void ApplyCurrentLimit(DividerArguments& arguments) {
 }
 
 // What "Sestav z kombinace" hands to the combination tab, searched there in the design's series
-// with no known resistor, as `ohmira-cli combine` prints it.
-void Compose(const DividerTabState& tab, char separator) {
+// with no known resistor.
+Outcome<CombinationGrids> Composed(const DividerTabState& tab, char separator) {
     const auto composed = ComposeExactResistance(tab);
-    if (const auto* refusal = std::get_if<Message>(&composed)) throw CliErrorMessage(refusal->text);
+    if (const auto* refusal = std::get_if<Message>(&composed)) return *refusal;
     const auto& values = std::get<ComposeValues>(composed);
     CombinationFields fields;
     fields.value = values.text;
@@ -78,7 +83,7 @@ void Compose(const DividerTabState& tab, char separator) {
     fields.series = values.series;
     CombinationLists lists;
     CombinationSteps silent;
-    PrintCombinationOutcome(RunCombinationSearch(fields, separator, lists, silent));
+    return RunCombinationSearch(fields, separator, lists, silent);
 }
 
 // Keeps the label of the exact value, printed above the grid as the window shows it above.
@@ -103,11 +108,18 @@ void RunDivider(DividerArguments& arguments, char separator) {
     const auto outcome =
         RunDividerDesign(arguments.typed, arguments.choices, separator, tab, steps);
     const DividerDesignShown& shown = ResultOrExit(outcome);
+    // Built before anything is printed: a run that fails writes no result.
+    std::optional<Outcome<CombinationGrids>> composed;
+    if (arguments.compose) {
+        composed = Composed(tab, separator);
+        ResultOrExit(*composed);
+    }
     steps.PrintExactLabel();
     PrintGrid(std::cout, shown.grid);
     // Why there is no design goes where a script's reader sees it, not into the grid it parses.
     if (!shown.status.empty()) std::cerr << shown.status << '\n';
-    if (arguments.compose) Compose(tab, separator);
+    // As `ohmira-cli combine` prints it.
+    if (composed) PrintCombinationOutcome(*composed);
 }
 
 }  // namespace

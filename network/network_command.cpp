@@ -8,6 +8,7 @@
 #include "network_run.h"
 #include "number_entry.h"
 #include "own_values.h"
+#include "translation.h"
 #include "unit_names.h"
 
 namespace {
@@ -30,16 +31,9 @@ std::string ExcludedText(const FieldAndUnit& excluded, char separator) {
            std::string(ResistanceUnitNames[static_cast<std::size_t>(excluded.unit)]);
 }
 
-// The values of the file, as the tab loads them; a message where the tab would show one.
-std::vector<double> OwnValuesOf(const std::string& path, char separator) {
-    const auto own = LoadOwnValues(path, FileNameOf(path), separator);
-    if (const auto* message = std::get_if<Message>(&own)) throw CliErrorMessage(message->text);
-    return std::get<OwnValues>(own).values;
-}
 
 void Run(NetworkOptions& options, char separator) {
-    if (!options.valuesFile.empty())
-        options.fields.ownValues = OwnValuesOf(options.valuesFile, separator);
+    if (!options.valuesFile.empty()) options.fields.ownValues = OwnValuesOf(options.valuesFile);
     for (const FieldAndUnit& value : options.excluded)
         options.fields.excluded += ExcludedText(value, separator) + ";";
     NetworkWorkspace workspace(options.best);
@@ -49,6 +43,12 @@ void Run(NetworkOptions& options, char separator) {
 }
 
 }  // namespace
+
+std::vector<double> OwnValuesOf(const std::string& path) {
+    const auto own = LoadOwnValues(path, FileNameOf(path));
+    if (const auto* message = std::get_if<Message>(&own)) throw CliErrorMessage(message->text);
+    return std::get<OwnValues>(own).values;
+}
 
 void AddNetworkCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
@@ -68,7 +68,9 @@ void AddNetworkCommand(CLI::App& app, CliContext& context) {
         ->type_name("FILE")
         ->check(CLI::Validator(
             [](const std::string& file) {
-                return file.empty() ? "the file name is empty" : std::string();
+                return file.empty()
+                           ? Translated(QT_TRANSLATE_NOOP("Ohmira", "název souboru je prázdný"))
+                           : std::string();
             },
             ""));
     AddWholeNumberOption(*command, "--parts", fields.maxParts, 1, MaxNetworkParts,

@@ -11,6 +11,7 @@
 #include "number_entry.h"
 #include "results_watch.h"
 #include "tab_host.h"
+#include "tool_tips.h"
 
 namespace {
 
@@ -32,6 +33,30 @@ TextLabel* Caption(QWidget* parent, const QRect& place, std::string_view text) {
     label->SetText(text);
     return label;
 }
+
+// clang-format off
+const ToolTipRow ToolTips[] = {
+    {"ESiteHodnota", QT_TRANSLATE_NOOP("Ohmira", "Hodnota: odpor, který má síť dát, v jednotce seznamu vedle; kód jako 4k7 nebo 0R47 nese jednotku sám")},
+    {"CBSiteNasobitel", QT_TRANSLATE_NOOP("Ohmira", "Jednotka hodnoty: R ohmy, k kiloohmy, M megaohmy")},
+    {"CBSiteSoucastek", QT_TRANSLATE_NOOP("Ohmira", "Součástek nejvýše: nejvíce odporů, které síť smí mít (1 až 4)")},
+    {"ESiteVyloucit", QT_TRANSLATE_NOOP("Ohmira", "Vyloučit: hodnoty, které nemáte, oddělené mezerou nebo středníkem (4k7; 10k)")},
+    {"BtnSiteHledej", QT_TRANSLATE_NOOP("Ohmira", "Hledej: nejlepší sériově-paralelní sítě, deset pro každý počet součástek")},
+    {"CBSiteRada", QT_TRANSLATE_NOOP("Ohmira", "Řada: řada normalizovaných hodnot v celém rozsahu, nebo „Vlastní…“: vaše hodnoty ze souboru")},
+    {"LblSiteStatus", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
+    {"LblSiteVlastni", QT_TRANSLATE_NOOP("Ohmira", "Soubor vlastních hodnot a kolik hodnot obsahuje")},
+    {"LblSiteVysledky", ResultsLineTip},
+    {"SGSite", QT_TRANSLATE_NOOP("Ohmira", "Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně")},
+};
+// clang-format on
+
+const std::array<std::string_view, 5> HeaderToolTips{
+    QT_TRANSLATE_NOOP(
+        "Ohmira",
+        "Zapojení: jak jsou odpory spojeny: + v sérii, ∥ paralelně, závorky jako v matematice"),
+    QT_TRANSLATE_NOOP("Ohmira", "Výsledek [Ohm]: odpor, který síť dává, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Chyba [%]: o kolik procent se výsledek liší od hledané hodnoty"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]: výsledek minus hledaná hodnota, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Součástek: kolik odporů síť má")};
 
 // The search's moments on the window: the repaired texts go back into their fields at once.
 class NetworkOnWindow final : public BusySteps<NetworkSteps> {
@@ -98,6 +123,8 @@ void NetworkTab::CreateControls() {
     }
 
     SetGrowth(*SGSite, FillsPage);
+    SetToolTips(*this, ToolTips);
+    SetHeaderToolTips(*SGSite, HeaderToolTips);
     SetGrowth(*LblSiteVysledky, FollowsBottomLeft);
 
     ChainTabOrder(std::array<QWidget*, 7>{ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek,
@@ -166,7 +193,7 @@ bool NetworkTab::ChooseOwnValues() {
 bool NetworkTab::LoadOwnValuesFrom(const std::string& path,
                                    const std::function<void(const std::string&)>& refusal) {
     const std::string name = FileNameOf(path);
-    auto own = LoadOwnValues(path, name, SystemDecimalSeparator());
+    auto own = LoadOwnValues(path, name);
     if (const auto* message = std::get_if<Message>(&own)) {
         refusal(message->text);
         return false;

@@ -1,10 +1,11 @@
 #include "own_values.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <utility>
 
+#include "file_reading.h"
+#include "printable_text.h"
 #include "resistance_entry.h"
 #include "translation.h"
 #include "value_list.h"
@@ -14,54 +15,7 @@ namespace {
 // A line or a file name is quoted in full up to this many characters.
 constexpr std::size_t QuotedLength = 40;
 
-// The code point of the UTF-8 sequence at the start of `text` and its length in bytes; nothing
-// for a byte that begins no valid sequence (a stray continuation byte, a cut or overlong
-// sequence, a surrogate, or beyond U+10FFFF).
-std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return std::pair{char32_t{lead}, std::size_t{1}};
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || text.size() < length) return std::nullopt;
-    char32_t point = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(k) & 0xC0) != 0x80) return std::nullopt;
-        point = (point << 6) | (byte(k) & 0x3F);
-    }
-    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < Smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return std::nullopt;
-    return std::pair{point, length};
-}
-
-// Characters that would move or hide the text around them in a message: the control
-// characters, the line and paragraph separators and the marks of writing direction.
-bool MovesText(char32_t point) {
-    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x200E || point == 0x200F ||
-           (point >= 0x2028 && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
-           point == 0xFEFF;
-}
-
-// `text` as a message shows it: every byte that begins no valid UTF-8 character and every
-// character that MovesText as "?", a tab as the space it separates like, cut after
-// QuotedLength characters with "…".
-std::string Printable(std::string_view text) {
-    std::string shown;
-    for (std::size_t characters = 0; !text.empty(); ++characters) {
-        if (characters == QuotedLength) return shown + "…";
-        const auto decoded = DecodeUtf8(text);
-        const std::size_t length = decoded ? decoded->second : 1;
-        if (decoded && decoded->first == '\t') {
-            shown += ' ';
-        } else if (!decoded || MovesText(decoded->first)) {
-            shown += '?';
-        } else {
-            shown += text.substr(0, length);
-        }
-        text.remove_prefix(length);
-    }
-    return shown;
-}
+std::string Printable(std::string_view text) { return PrintableText(text, QuotedLength); }
 
 std::string Quoted(std::string_view text) {
     return Translated(QT_TRANSLATE_NOOP("Ohmira", "„%1“"), {Printable(text)});
@@ -72,14 +26,32 @@ Message LineMessage(std::size_t number, std::string_view fault, std::string_view
                        {std::to_string(number), Translated(fault), Quoted(line)})};
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a comma stands directly between two digits, where it may be a decimal comma or a
+// separator: "2,2k", "100,220", "4k7,10k".
+bool HasCommaBetweenDigits(std::string_view content) {
+    for (std::size_t k = 1; k + 1 < content.size(); ++k) {
+        if (content[k] == ',' && IsDigit(content[k - 1]) && IsDigit(content[k + 1])) return true;
+    }
+    return false;
+}
+
 // Reads the values of one line into `values`; a message for the first that fails.
-std::optional<Message> ReadLine(std::string_view line, std::size_t number, char separator,
+std::optional<Message> ReadLine(std::string_view line, std::size_t number,
                                 std::vector<double>& values) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a Windows line end
     const std::string_view content = line.substr(0, line.find('#'));
-    const std::string_view delimiters = separator == ',' ? " \t;" : " \t;,";
-    for (const std::string_view piece : Pieces(content, delimiters)) {
-        const auto ohms = ReadResistance(piece, separator, 1.0);
+    if (HasCommaBetweenDigits(content)) {
+        return Message{Translated(
+            QT_TRANSLATE_NOOP("Ohmira",
+                              "Řádek %1 souboru má čárku mezi číslicemi: %2. Desetinnou značkou "
+                              "je tečka nebo písmeno kódu (4.7k nebo 4k7), hodnoty oddělte "
+                              "mezerou, středníkem nebo „, “."),
+            {std::to_string(number), Quoted(line)})};
+    }
+    for (const std::string_view piece : Pieces(content, " \t;,")) {
+        const auto ohms = ReadResistance(piece, '.', 1.0);
         if (!ohms) return LineMessage(number, QT_TRANSLATE_NOOP("Ohmira", "nelze přečíst"), line);
         if (*ohms <= 0)
             return LineMessage(
@@ -146,7 +118,7 @@ PathFacts LookUp(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separator) {
+std::variant<OwnValues, Message> ReadOwnValues(std::string_view text) {
     if (const auto encoding = WideEncoding(text)) {
         return Message{Translated(
             QT_TRANSLATE_NOOP("Ohmira", "Soubor je v kódování %1, uložte ho v kódování UTF-8"),
@@ -158,7 +130,7 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
     for (std::size_t start = 0; start <= text.size(); ++number) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        if (auto message = ReadLine(text.substr(start, end - start), number, separator, values))
+        if (auto message = ReadLine(text.substr(start, end - start), number, values))
             return std::move(*message);
         start = end + 1;
     }
@@ -174,6 +146,8 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
 
 std::string FileNameOf(const std::string& path) {
     const std::u8string name = Utf8Path(path).filename().u8string();
+    // "/" and "limits.txt/" have no last part to name.
+    if (name.empty()) return path;
     return std::string(name.begin(), name.end());
 }
 
@@ -181,8 +155,8 @@ std::variant<std::string, Message> ReadFileText(const std::string& path,
                                                 std::string_view fileName) {
     const Message unreadable{
         Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 nelze přečíst"), {Quoted(fileName)})};
-    const Message tooLarge{
-        Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MB"), {Quoted(fileName)})};
+    const Message tooLarge{Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MiB"),
+                                      {Quoted(fileName)})};
     const std::filesystem::path utf8Path = Utf8Path(path);
     const PathFacts facts = LookUp(utf8Path);
     if (facts.kind == PathKind::Unknown) return unreadable;
@@ -190,22 +164,17 @@ std::variant<std::string, Message> ReadFileText(const std::string& path,
         return Message{
             Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není obyčejný soubor"), {Quoted(fileName)})};
     if (facts.size > MaxFileSize) return tooLarge;
-    std::ifstream file(utf8Path, std::ios::binary);
-    if (!file) return unreadable;
     // The file may have grown since, or be one whose size the system does not know.
-    std::string content(MaxFileSize + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad()) return unreadable;
-    content.resize(static_cast<std::size_t>(file.gcount()));
-    if (content.size() > MaxFileSize) return tooLarge;
-    return content;
+    std::optional<std::string> content = ReadWithoutWaiting(utf8Path, MaxFileSize + 1);
+    if (!content) return unreadable;
+    if (content->size() > MaxFileSize) return tooLarge;
+    return std::move(*content);
 }
 
-std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::string_view fileName,
-                                               char separator) {
+std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::string_view fileName) {
     auto text = ReadFileText(path, fileName);
     if (auto* message = std::get_if<Message>(&text)) return std::move(*message);
-    return ReadOwnValues(std::get<std::string>(text), separator);
+    return ReadOwnValues(std::get<std::string>(text));
 }
 
 std::string OwnValuesSummary(std::string_view fileName, std::size_t read) {

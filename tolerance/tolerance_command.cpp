@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "circuit_options.h"
 #include "divider_calc_update.h"
 #include "tolerance_update.h"
+#include "translation.h"
 
 namespace {
 
@@ -27,47 +29,11 @@ struct ToleranceArguments {
     std::vector<std::string> window;  // LO HI
 };
 
-// The distributions and the circuits as the command line names them, in the order of
-// DistributionNames and CircuitNames.
+// The distributions as the command line names them, in the order of DistributionNames.
 constexpr std::array<std::string_view, 2> DistributionOptionNames{"normal", "uniform"};
 static_assert(DistributionOptionNames.size() == DistributionNames.size());
-constexpr std::array<std::string_view, CircuitCount> CircuitOptionNames{"divider", "rload",
-                                                                        "feedback", "adjust"};
-
-// The options of the voltage and the fourth input, each of the circuits that take it
-// (divider, rload, feedback, adjust): --vref and --ipin fill the fields of --uin and --iout.
-struct InputOption {
-    const char* name;
-    std::array<bool, CircuitCount> takenBy;
-};
-constexpr std::array<InputOption, 10> InputOptions{{
-    {"--uin", {true, true, false, false}},
-    {"--uin-tol", {true, true, false, false}},
-    {"--vref", {false, false, true, true}},
-    {"--vref-tol", {false, false, true, true}},
-    {"--iout", {true, false, false, false}},
-    {"--iout-tol", {true, false, false, false}},
-    {"--rload", {false, true, false, false}},
-    {"--rload-tol", {false, true, false, false}},
-    {"--ipin", {false, false, true, true}},
-    {"--ipin-tol", {false, false, true, true}},
-}};
-
-void CheckCircuitOptions(const CLI::App& command, int circuit) {
-    const auto kind = static_cast<std::size_t>(circuit);
-    const std::string named = "--circuit " + std::string(CircuitOptionNames[kind]);
-    for (const InputOption& option : InputOptions) {
-        if (command.count(option.name) > 0 && !option.takenBy[kind])
-            throw CLI::ValidationError(option.name, named + " has no such input");
-    }
-    const char* source = kind < 2 ? "--uin" : "--vref";
-    if (command.count(source) == 0) throw CLI::ValidationError(source, named + " needs it");
-    if (kind == 1 && command.count("--rload") == 0)
-        throw CLI::ValidationError("--rload", named + " needs it");
-}
-
 void RunTolerance(ToleranceArguments& arguments, const CLI::App& command, char separator) {
-    CheckCircuitOptions(command, arguments.circuit);
+    CheckCircuitInputs(command, arguments.circuit, true);
     ToleranceTexts& typed = arguments.typed;
     typed.load = arguments.rload.text;
     typed.r1 = arguments.r1.text;
@@ -102,9 +68,7 @@ void AddToleranceCommand(CLI::App& app, CliContext& context) {
                                        "\"Tolerance\" tab shows it");
     auto arguments = std::make_shared<ToleranceArguments>();
     ToleranceTexts& typed = arguments->typed;
-    AddNamedOption(*command, "--circuit", arguments->circuit, CircuitOptionNames, "circuit",
-                   "The circuit: a loaded divider, a divider into a load resistor, a regulator "
-                   "with its reference at FB or between OUT and ADJ");
+    AddCircuitOption(*command, arguments->circuit);
     command->add_option("--uin", typed.uin, "UIN field text, in volts (divider, rload)")
         ->type_name("V");
     command->add_option("--vref", typed.uin, "VREF field text, in volts (feedback, adjust)")
@@ -139,7 +103,8 @@ void AddToleranceCommand(CLI::App& app, CliContext& context) {
     AddSeriesOption(*command, "--series", arguments->series,
                     "Both resistors get the tolerance of this series");
     AddNamedOption(*command, "--dist", arguments->distribution, DistributionOptionNames,
-                   "distribution", "The distribution of the Monte Carlo draws");
+                   QT_TRANSLATE_NOOP("Ohmira", "rozdělení"),
+                   "The distribution of the Monte Carlo draws");
     AddWholeNumberOption(*command, "--samples", arguments->samples, std::size_t{1000},
                          std::size_t{10000000}, "Monte Carlo samples");
     AddWholeNumberOption(*command, "--seed", arguments->seed, std::uint64_t{0},

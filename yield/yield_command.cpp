@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "circuit_options.h"
 #include "cli_options.h"
-#include "own_values.h"
+#include "network_command.h"
 #include "unit_names.h"
 #include "yield_run.h"
 
 namespace {
 
-// The circuits as the command line names them, in the order of CircuitNames.
-constexpr std::array<std::string_view, CircuitCount> CircuitOptionNames{"divider", "rload",
-                                                                        "feedback", "adjust"};
 constexpr std::array<std::string_view, 2> DistributionOptionNames{"normal", "uniform"};
 
 struct YieldOptions {
@@ -30,48 +28,11 @@ struct YieldOptions {
     std::string valuesFile;
 };
 
-// The options of the circuit's inputs, by the circuits that take them.
-struct InputOption {
-    const char* name;
-    std::array<bool, CircuitCount> takenBy;  // divider, rload, feedback, adjust
-};
-constexpr std::array<InputOption, 10> InputOptions{{
-    {"--uin", {true, true, false, false}},
-    {"--uin-tol", {true, true, false, false}},
-    {"--vref", {false, false, true, true}},
-    {"--vref-tol", {false, false, true, true}},
-    {"--iout", {true, false, false, false}},
-    {"--iout-tol", {true, false, false, false}},
-    {"--rload", {false, true, false, false}},
-    {"--rload-tol", {false, true, false, false}},
-    {"--ipin", {false, false, true, true}},
-    {"--ipin-tol", {false, false, true, true}},
-}};
-
-void CheckCircuitOptions(const CLI::App& command, int circuit) {
-    const auto kind = static_cast<std::size_t>(circuit);
-    for (const InputOption& option : InputOptions) {
-        if (command.count(option.name) > 0 && !option.takenBy[kind])
-            throw CLI::ValidationError(
-                option.name,
-                "--circuit " + std::string(CircuitOptionNames[kind]) + " has no such input");
-    }
-    const char* source = kind < 2 ? "--uin" : "--vref";
-    if (command.count(source) == 0)
-        throw CLI::ValidationError(
-            source, "--circuit " + std::string(CircuitOptionNames[kind]) + " needs it");
-    if (command.count("--series") == 0 && command.count("--values") == 0)
-        throw CLI::ValidationError("--series", "give --series S or --values FILE");
-}
-
-std::vector<double> OwnValuesOf(const std::string& path, char separator) {
-    const auto own = LoadOwnValues(path, FileNameOf(path), separator);
-    if (const auto* message = std::get_if<Message>(&own)) throw CliErrorMessage(message->text);
-    return std::get<OwnValues>(own).values;
-}
-
 void Run(YieldOptions& options, const CLI::App& command, char separator) {
-    CheckCircuitOptions(command, options.circuit);
+    CheckCircuitInputs(command, options.circuit, false);
+    if (command.count("--series") == 0 && command.count("--values") == 0)
+        throw CLI::ValidationError(
+            "--series", Translated(QT_TRANSLATE_NOOP("Ohmira", "zadejte --series S nebo --values FILE")));
     YieldFields& fields = options.fields;
     YieldTexts& texts = fields.texts;
     YieldChoices& choices = fields.choices;
@@ -96,7 +57,7 @@ void Run(YieldOptions& options, const CLI::App& command, char separator) {
         choices.i1Unit = UnitIndexOf(UnitKind::Current, "--i1", options.i1[2], 0);
     }
     if (!options.valuesFile.empty()) {
-        fields.ownValues = OwnValuesOf(options.valuesFile, separator);
+        fields.ownValues = OwnValuesOf(options.valuesFile);
     } else {
         choices.series = options.series;
     }
@@ -115,16 +76,14 @@ void AddYieldCommand(CLI::App& app, CliContext& context) {
         "The standard pairs that keep a circuit's output inside its window on the most boards, "
         "as the yield tab finds them");
     auto options = std::make_shared<YieldOptions>();
-    AddNamedOption(*command, "--circuit", options->circuit, CircuitOptionNames, "circuit",
-                   "The circuit: a loaded divider, a divider into a load resistor, a regulator "
-                   "with its reference at FB or between OUT and ADJ")
-        ->required();
+    AddCircuitOption(*command, options->circuit)->required();
     command->add_option("--window", options->window, "The window for UOUT, volts: od and do")
         ->expected(2)
         ->required()
         ->type_name("LO HI");
     AddNamedOption(*command, "--tol", options->fields.choices.resistorClass, ResistorClasses,
-                   "tolerance class", "The tolerance of R1 and R2 in percent")
+                   QT_TRANSLATE_NOOP("Ohmira", "třída tolerance"),
+                   "The tolerance of R1 and R2 in percent")
         ->required();
     auto* series = AddSeriesOption(*command, "--series", options->series,
                                    "The series of R1 and R2 over its whole range");
@@ -159,7 +118,8 @@ void AddYieldCommand(CLI::App& app, CliContext& context) {
         ->expected(3)
         ->type_name("LO HI UNIT");
     AddNamedOption(*command, "--dist", options->fields.choices.distribution,
-                   DistributionOptionNames, "distribution", "The distribution of every input");
+                   DistributionOptionNames, QT_TRANSLATE_NOOP("Ohmira", "rozdělení"),
+                   "The distribution of every input");
     AddWholeNumberOption(*command, "--best", options->fields.best, std::size_t{1},
                          std::size_t{1000}, "The best pairs shown");
     command->callback(

@@ -3,8 +3,8 @@
 // an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open, and
 // then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider,
 // divider-no-design.png with a limit that no design meets, and network-out-of-date.png, "Sítě"
-// with a value typed after its search. With
-// "--maximised" the window fills its screen's free area, as a maximised window does.
+// with a value typed after its search. With "--maximised" the window fills its screen's free
+// area, as a maximised window does; with "--manual" also manual.png, the manual's window.
 #include <QAbstractItemView>
 #include <QDir>
 #include <QPainter>
@@ -112,6 +112,11 @@ int main(int argc, char** argv) {
         if (example && form.PageControl1->currentWidget() == form.TSDelic)
             DrawOpenList(picture, form, *form.TSDelic->CBDelicZadane);
         if (!picture.save(file)) return 1;
+    }
+    if (arguments.contains(QStringLiteral("--manual"))) {
+        form.ShowManual();
+        ProcessMessages();
+        if (!form.Manual->grab().save(folder.filePath(QStringLiteral("manual.png")))) return 1;
     }
     if (example) {
         EnterCurrentLimitExample(form);

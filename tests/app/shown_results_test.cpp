@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int R = 0, k = 1, M = 2;
+constexpr int k = 1, M = 2;
 constexpr int E24 = 2, E96 = 4;
 
 const std::string OutOfDate(ResultsOutOfDateText);
@@ -88,6 +88,11 @@ class ShownResultsTest : public QObject {
             {tab.SGSeriove, tab.SGParalelni}, *tab.LblVysledky,
             {Typed("value", *tab.EHodnota, "4.8"), Set("multiplier", *tab.CBNasobitel, M),
              Set("series", *tab.CBRady, E24), Ticked("known resistor", *tab.CBKombinacePevny)});
+        // Either decimal mark is the same input.
+        for (const char* same : {"4.7", "4,7"}) {
+            Retype(*tab.EHodnota, same);
+            QVERIFY2(!tab.SGSeriove->OutOfDate(), same);
+        }
         // A new item of a list searches, as it always has: the grids are current at once.
         PickItem(*tab.CBRady, E24);
         QVERIFY(!tab.SGSeriove->OutOfDate());
@@ -248,6 +253,7 @@ class ShownResultsTest : public QObject {
         PickItem(*design.CBDelicZadane, 2);  // "R2"
         Retype(*design.EDelicParametr, "2M2");
         QCOMPARE(design.EDelicParametr->Note(), "= 2M20");
+        QVERIFY2(design.EDelicParametr->toolTip().contains("4k7"), "the field's own tooltip stays");
         ToleranceTab& tolerance = ToleranceOf(fixture.form);
         Retype(*tolerance.ER1, "68R");
         QCOMPARE(tolerance.ER1->Note(), "= 68R0");

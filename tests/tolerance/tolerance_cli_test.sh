@@ -112,8 +112,8 @@ Nejhorší případ\t3.24516\t3.32958\t3.41605\t2.597
 Statisticky (RSS)\t3.2807\t3.32958\t3.37846\t1.468
 Monte Carlo 99,73 %\t3.28184\t3.32958\t3.37753\t1.440
 V toleranci: 100.00 %' -- tolerance --circuit feedback --vref 0.8 --r1 31.6 k --r2 10 k --ipin 50 n --ipin-tol 100 --vref-tol 1 --window 3.24516 3.41605
-expect_usage "--rload: --circuit rload needs it" -- tolerance --circuit rload --uin 12 --r1 2 k --r2 2 k
-expect_usage "--uin: --circuit feedback has no such input" -- tolerance --circuit feedback --uin 1 --r1 2 k --r2 2 k
+expect_usage "--rload: zapojení rload ho potřebuje" -- tolerance --circuit rload --uin 12 --r1 2 k --r2 2 k
+expect_usage "--uin: zapojení feedback takový vstup nemá" -- tolerance --circuit feedback --uin 1 --r1 2 k --r2 2 k
 expect 1 "" -- tolerance --circuit feedback --vref 0.8 --r1 31.6 k --r2 10 k --ipin 50 n --ipin-tol 101
 expect_stderr "Tolerance IFB musí být od 0 % do 100 %."
 

@@ -56,9 +56,9 @@ expect 1 "" -- yield --circuit divider --uin 5 --uin-tol 100 --window 3 4 --tol 
 expect_stderr "Tolerance UIN musí být alespoň 0 % a méně než 100 %."
 
 # Usage errors.
-expect_usage "--tol: the tolerance class must be 10, 5, 2, 1, 0.5, 0.25 or 0.1, not 3" -- yield --circuit divider --uin 5 --window 3 4 --tol 3 --series E6
-expect_usage "--vref: --circuit divider has no such input" -- yield --circuit divider --vref 5 --window 3 4 --tol 1 --series E6
-expect_usage "--uin: --circuit rload needs it" -- yield --circuit rload --rload 1k --window 3 4 --tol 1 --series E6
-expect_usage "--series: give --series S or --values FILE" -- yield --circuit divider --uin 5 --window 3 4 --tol 1
+expect_usage "--tol: třída tolerance musí být 10, 5, 2, 1, 0.5, 0.25 nebo 0.1, ne 3" -- yield --circuit divider --uin 5 --window 3 4 --tol 3 --series E6
+expect_usage "--vref: zapojení divider takový vstup nemá" -- yield --circuit divider --vref 5 --window 3 4 --tol 1 --series E6
+expect_usage "--uin: zapojení rload ho potřebuje" -- yield --circuit rload --rload 1k --window 3 4 --tol 1 --series E6
+expect_usage "--series: zadejte --series S nebo --values FILE" -- yield --circuit divider --uin 5 --window 3 4 --tol 1
 
 finish
