@@ -47,7 +47,8 @@ void CheckCircuitInputs(const CLI::App& command, int circuit, bool loadRequired)
     const auto needs = [&](const char* option) {
         if (command.count(option) == 0)
             throw CLI::ValidationError(
-                option, Translated(QT_TRANSLATE_NOOP("Ohmira", "zapojení %1 ho potřebuje"), {name}));
+                option,
+                Translated(QT_TRANSLATE_NOOP("Ohmira", "zapojení %1 ho potřebuje"), {name}));
     };
     needs(SourceNames[kind] == "UIN" ? "--uin" : "--vref");
     if (loadRequired && static_cast<Circuit>(circuit) == Circuit::LoadResistor) needs("--rload");

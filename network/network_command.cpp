@@ -31,7 +31,6 @@ std::string ExcludedText(const FieldAndUnit& excluded, char separator) {
            std::string(ResistanceUnitNames[static_cast<std::size_t>(excluded.unit)]);
 }
 
-
 void Run(NetworkOptions& options, char separator) {
     if (!options.valuesFile.empty()) options.fields.ownValues = OwnValuesOf(options.valuesFile);
     for (const FieldAndUnit& value : options.excluded)

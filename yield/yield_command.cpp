@@ -32,7 +32,8 @@ void Run(YieldOptions& options, const CLI::App& command, char separator) {
     CheckCircuitInputs(command, options.circuit, false);
     if (command.count("--series") == 0 && command.count("--values") == 0)
         throw CLI::ValidationError(
-            "--series", Translated(QT_TRANSLATE_NOOP("Ohmira", "zadejte --series S nebo --values FILE")));
+            "--series",
+            Translated(QT_TRANSLATE_NOOP("Ohmira", "zadejte --series S nebo --values FILE")));
     YieldFields& fields = options.fields;
     YieldTexts& texts = fields.texts;
     YieldChoices& choices = fields.choices;
