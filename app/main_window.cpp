@@ -73,6 +73,14 @@ void TForm1::CreateShortcuts() {
                 [this, action] { RunHandler([this, action] { (this->*action)(); }); });
     };
     bind(QKeySequence::HelpContents, &TForm1::ShowManual);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::CloseWindow);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        bind(keys, &TForm1::ShowNextTab);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        bind(keys, &TForm1::ShowPreviousTab);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -126,6 +134,17 @@ QWidget& TForm1::BusyWindow() { return *this; }
 ProgressBar& TForm1::Bar() { return *PBVypocetPozice; }
 
 void TForm1::ShowPage(QWidget& page) { PageControl1->setCurrentWidget(&page); }
+
+void TForm1::ShowNextTab() {
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % PageControl1->count());
+}
+
+void TForm1::ShowPreviousTab() {
+    const int count = PageControl1->count();
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + count - 1) % count);
+}
+
+void TForm1::CloseWindow() { close(); }
 
 void TForm1::ShowManual() {
     if (!Manual) Manual = new ManualWindow(this);

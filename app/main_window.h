@@ -40,6 +40,11 @@ class TForm1 : public QWidget, public TabHost {
     void ShowPage(QWidget& page) override;
     void ShowManual() override;
 
+    // Ctrl+Tab and Ctrl+PgDn: the next tab; Ctrl+Shift+Tab and Ctrl+PgUp: the one before; both
+    // go round. Ctrl+Q closes the window, F1 opens the manual.
+    void ShowNextTab();
+    void ShowPreviousTab();
+
     // Gives the window the size and place of `geometry` (QWidget::saveGeometry), if it holds
     // one, in place of its start size in the middle of the screen.
     void RestorePlace(const QByteArray& geometry);
@@ -51,6 +56,7 @@ class TForm1 : public QWidget, public TabHost {
   private:
     void CreateControls();
     void CreateShortcuts();
+    void CloseWindow();
     // Places the tabs and the bar, and the pages' controls, for the content's present size.
     void LayOutContent();
     void CreatePages();

@@ -3,7 +3,6 @@
 #include "divider_design_tab.h"
 
 #include <QAction>
-#include <QMenu>
 #include <vector>
 
 #include "assets.h"
@@ -57,7 +56,7 @@ const ControlRow<DividerDesignTab> Controls[] = {
     {NAMED(DividerDesignTab, BtnDSestav), {392, 99, 125, 25}, QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace"), {"Arial", 11, true}, 7},
     {NAMED(DividerDesignTab, Label8), {3, 124, 66, 19}, QT_TRANSLATE_NOOP("Ohmira", "Hodnoty"), Arial16Bold, NoTabStop},
     {NAMED(DividerDesignTab, Label7), {583, 120, 133, 16}, ManualLinkText, LinkFont, NoTabStop},
-    {NAMED(DividerDesignTab, SGDelic), {4, 144, 709, 257}, "", Arial11, 9},
+    {NAMED(DividerDesignTab, SGDelic), {4, 144, 709, 257}, "", Arial11, 13},
     {NAMED(DividerDesignTab, Label46), {300, 52, 60, 18}, QT_TRANSLATE_NOOP("Ohmira", "I1 do:"), Arial16, NoTabStop},
     {NAMED(DividerDesignTab, EDelicProud), {364, 52, 89, 22}, "", Arial11, 11},
     {NAMED(DividerDesignTab, CBDelicProudNasobitel), {460, 52, 45, 22}, CurrentUnits, Arial11, 12},
@@ -241,12 +240,13 @@ void DividerDesignTab::AddDesignAction(std::string_view text, std::size_t index)
     });
     SGDelic->addAction(menuItem);
     if (index > 0) return;
-    SGDelic->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(SGDelic, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
-        const int row = SGDelic->rowAt(place.y()) + 1;  // the header row is row 0
-        if (row < 1) return;
-        for (QAction* item : SGDelic->actions()) item->setData(row);
-        QMenu::exec(SGDelic->actions(), SGDelic->viewport()->mapToGlobal(place), nullptr, SGDelic);
+    connect(SGDelic, &StringGrid::MenuRequested, this, [this](int row) {
+        const bool design =
+            row >= 1 && static_cast<std::size_t>(row) <= DividerDesign.shownDesigns.size();
+        for (QAction* item : SGDelic->actions()) {
+            item->setData(row);
+            item->setEnabled(design);
+        }
     });
     connect(SGDelic, &QTableWidget::cellDoubleClicked, this, [this](int modelRow, int) {
         RunHandler([this, modelRow] { SGDelicDesignAction(0, modelRow + 1); });

@@ -855,5 +855,29 @@
         <source>výstup je otevřen jen pro čtení</source>
         <translation>the output is open for reading only</translation>
     </message>
+    <message>
+        <source>Uložit jako CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Soubory CSV (*.csv);;Všechny soubory (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit: %2</source>
+        <translation>The file %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Kopírovat vše</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <source>Uložit jako CSV…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Řádek %1 souboru má čárku mezi číslicemi: %2. Desetinnou značkou je tečka nebo písmeno kódu (4.7k nebo 4k7), hodnoty oddělte mezerou, středníkem nebo „, “.</source>
+        <translation>Line %1 of the file has a comma between digits: %2. The decimal mark is a point or the letter of a code (4.7k or 4k7); separate values with a space, a semicolon or “, ”.</translation>
+    </message>
 </context>
 </TS>

@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "grid_export.h"
 #include "handler_errors.h"
 #include "number_entry.h"
 #include "resistance_entry.h"
@@ -244,7 +249,12 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    ChooseCsvFile = [this] {
+        return QFileDialog::getSaveFileName(
+            this, ShownText(QT_TRANSLATE_NOOP("Ohmira", "Uložit jako CSV")), QString(),
+            ShownText(QT_TRANSLATE_NOOP("Ohmira", "Soubory CSV (*.csv);;Všechny soubory (*)")));
+    };
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setShowGrid(true);
@@ -389,13 +399,62 @@ void StringGrid::SetOutOfDate(bool outOfDate) {
 
 bool StringGrid::OutOfDate() const { return outOfDate_; }
 
+TextGrid StringGrid::Rows() const {
+    TextGrid rows;
+    for (int row = 0; row < RowCount(); ++row) {
+        TextRow cells;
+        for (int column = 0; column < ColumnCount(); ++column) cells.push_back(Cell(column, row));
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+void StringGrid::CopyAll() const {
+    QGuiApplication::clipboard()->setText(ToQString(TabSeparated(Rows())));
+}
+
+void StringGrid::SaveAsCsv() {
+    const QString path = ChooseCsvFile();
+    if (path.isEmpty()) return;
+    // Written whole or not at all: the file takes the new text only once all of it is out.
+    QSaveFile file(path);
+    const std::string text = CommaSeparated(Rows());
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.commit();
+    if (!saved) {
+        ShowErrorMessage(this, Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 nelze uložit: %2"),
+                                          {path.toStdString(), file.errorString().toStdString()}));
+    }
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(ToQString(SelectionText()));
+        const bool everything = rowCount() > 0 && columnCount() > 0 &&
+                                selectedIndexes().size() == rowCount() * columnCount();
+        if (everything) {
+            CopyAll();
+        } else {
+            QGuiApplication::clipboard()->setText(ToQString(SelectionText()));
+        }
         event->accept();
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
+    const int modelRow = rowAt(event->pos().y());  // the event comes from the viewport
+    emit MenuRequested(modelRow < 0 ? -1 : modelRow + (fixedHeaderRow_ ? 1 : 0));
+    QMenu menu(this);
+    menu.addActions(actions());
+    if (!actions().isEmpty()) menu.addSeparator();
+    menu.addAction(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Kopírovat vše")), this,
+                   [this] { RunHandler([this] { CopyAll(); }); });
+    menu.addAction(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Uložit jako CSV…")), this,
+                   [this] { RunHandler([this] { SaveAsCsv(); }); });
+    menu.exec(event->globalPos());
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {

@@ -151,8 +151,12 @@ struct GridRect {
 // A table of text cells with grid lines. With a fixed header row, that row is row 0 of the
 // grid: it is counted in RowCount, drawn in the button-face colour with its texts a pixel from
 // the column's left edge, never selectable and stays in view when the grid scrolls. The user
-// selects a rectangle of cells with the mouse; Ctrl+C copies it as tab-separated lines. The Tab
-// key skips the grid.
+// selects a rectangle of cells with the mouse or the arrow keys; Ctrl+C copies it as
+// tab-separated lines. With every cell selected (Ctrl+A), Ctrl+C copies the whole grid as
+// "Kopírovat vše" of its context menu does: the header row first, the cells without their
+// padding (TabSeparated). The menu also offers "Uložit jako CSV…" (CommaSeparated), after the
+// items the tab adds to the grid (QWidget::addAction). The Tab key reaches the grid and leaves
+// it; it does not move between cells.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 
@@ -204,14 +208,29 @@ class StringGrid : public QTableWidget {
     // the inputs beside them, or shows them as usual; they can still be selected and copied.
     void SetOutOfDate(bool outOfDate);
     bool OutOfDate() const;
+    // Every row, the header row first.
+    TextGrid Rows() const;
+    // "Kopírovat vše": the whole grid onto the clipboard.
+    void CopyAll() const;
+    // "Uložit jako CSV…": the whole grid into a file the user chooses. Nothing is written when
+    // the user cancels; a file that cannot be written is named in a message, and a file that
+    // was there before stays as it was.
+    void SaveAsCsv();
+    // Asks for the path of the CSV file; empty when the user cancels. A file dialog by default;
+    // tests put in their own.
+    std::function<QString()> ChooseCsvFile;
 
   signals:
     // The keyboard focus left the grid.
     void FocusLeft();
+    // The context menu is about to open over grid row `row` (the header row is row 0; -1 below
+    // the last row), so that the tab can set up the items it added.
+    void MenuRequested(int row);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     int ModelRow(int row) const;

@@ -50,6 +50,9 @@ constexpr std::array VoltageRanges{Range{1e6L, 'V', 1e6L, Micro, Milli},
                                    Range{1e3L, 'm', 1e3L, Milli, 1}, Range{0, 'u', 1, 1, 1e3L}};
 
 constexpr Notation ResistanceNotation{1, 1e8L, ResistanceRanges, LowestRange::KeepThousandths};
+// Its texts may be longer, so they reach as far as networks of the largest values do.
+constexpr Notation ResistanceSignificantNotation{1, SignificantResistanceLimit, ResistanceRanges,
+                                                 LowestRange::KeepThousandths};
 constexpr Notation CurrentNotation{1e9, 1e12L, CurrentRanges, LowestRange::KeepThousandths};
 constexpr Notation VoltageNotation{1e6, 1e9L, VoltageRanges, LowestRange::WholeUnits};
 
@@ -202,7 +205,7 @@ std::string FormatSignificant(double value, const Notation& notation, int signif
 std::string FormatResistance(double ohms) { return Format(ohms, ResistanceNotation); }
 
 std::string FormatResistanceSignificant(double ohms, int significant) {
-    return FormatSignificant(ohms, ResistanceNotation, significant);
+    return FormatSignificant(ohms, ResistanceSignificantNotation, significant);
 }
 
 std::string FormatCurrent(double amperes) { return Format(amperes, CurrentNotation); }

@@ -406,21 +406,20 @@ void MainWindowTest::tabKeyFollowsTheTabOrder_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("Kombinace, disabled fields skipped")
-        << 0
-        << QStringList{"EHodnota", "CBNasobitel", "CBKombinacePevny", "BtnNajdiKombinaci",
-                       "CBRady"};
+        << 0 << QStringList{"EHodnota", "CBNasobitel", "CBKombinacePevny", "BtnNajdiKombinaci",
+                            "CBRady",   "SGSeriove",   "SGParalelni"};
     QTest::newRow("Dělič Návrh, disabled and hidden skipped")
-        << 1
-        << QStringList{"EDelicUIN",       "EDelicUOUT", "EDelicIOUT",  "CBDelicZadane",
-                       "BtnDelicVypocti", "CBDRady",    "EDelicProud", "CBDelicProudNasobitel"};
+        << 1 << QStringList{"EDelicUIN",       "EDelicUOUT", "EDelicIOUT",  "CBDelicZadane",
+                            "BtnDelicVypocti", "CBDRady",    "EDelicProud", "CBDelicProudNasobitel",
+                            "SGDelic"};
     QTest::newRow("Dělič výpočet, group by group")
         << 2
         << QStringList{
                "EDelic2Uin1",          "EDelic2R1_1",  "CBDelic2R1Nasobitel1",   "EDelic2R2_1",
                "CBDelic2R2Nasobitel1", "EDelic2IOUT1", "CBDelic2IOUT1Nasobitel", "EDelic2Uin2"};
-    // Past the grid, the focus goes on to the tab bar of PageControl1.
-    QTest::newRow("Odporové řady, grid skipped")
-        << 3 << QStringList{"CBRadyRada", "qt_tabwidget_tabbar"};
+    // The grid comes last; past it, the focus goes on to the tab bar of PageControl1.
+    QTest::newRow("Odporové řady, grid last")
+        << 3 << QStringList{"CBRadyRada", "SGRady", "qt_tabwidget_tabbar"};
 }
 
 void MainWindowTest::tabKeyFollowsTheTabOrder() {

@@ -70,7 +70,7 @@ class ToolkitTest : public QObject {
     void gridHeaderIsNotSelectable();
     void gridSelectsARectangleAndCopiesItAsTabSeparatedText();
     void gridSelectionOutsideTheCellsSelectsNothing();
-    void gridIsSkippedByTheTabKey();
+    void tabKeyGoesIntoTheGridAndOutOfIt();
     void gridReportsWhenTheFocusLeaves();
     void progressBarWithZeroMaximumIsEmptyNotBusy();
     void progressBarStaysWithinItsRange();
@@ -255,7 +255,7 @@ void ToolkitTest::gridSelectionOutsideTheCellsSelectsNothing() {
     QCOMPARE(grid.SelectionText(), "");
 }
 
-void ToolkitTest::gridIsSkippedByTheTabKey() {
+void ToolkitTest::tabKeyGoesIntoTheGridAndOutOfIt() {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* before = new EditField;
@@ -270,6 +270,8 @@ void ToolkitTest::gridIsSkippedByTheTabKey() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Tab);
     QVERIFY(after->hasFocus());
 }
 

@@ -156,7 +156,12 @@ TEST(FormatResistanceSignificant, RoundsToNearestAndKeepsTheUsualDigitsAtLeast) 
              {0.00123456, 6, " 0R00123456"},
              {0, 6, " 0R00"},
              {-0.0, 6, " 0R00"},
-             {100000001, 6, "Inf"},
+             // Above the usual notation's limit, as far as networks reach, in megohms.
+             {100000001, 6, " 100M"},
+             {101000000, 6, " 101M"},
+             {395200000, 6, " 395M2"},
+             {999999999999.9, 6, " 1000000M"},
+             {1.000001e12, 6, "Inf"},
              {-1e300, 6, "-Inf"},
              {std::numeric_limits<double>::quiet_NaN(), 6, "NaN"},
          }) {
