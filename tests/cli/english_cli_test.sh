@@ -65,6 +65,9 @@ expect 1 "" -- combine abc
 expect_stderr "Zadaný řetězec není číslo"
 expect 1 "" -- --lang cs combine abc
 expect_stderr "Zadaný řetězec není číslo"
+# After "--", "--lang=en" is a value, not the language.
+expect 1 "" -- combine -- --lang=en
+expect_stderr "Zadaný řetězec není číslo"
 expect_usage '--lang: jazyk musí být cs nebo en, ne „de“' -- --lang de series E6
 expect_usage '--lang: jazyk musí být cs nebo en, ne „“' -- --lang= series E6
 expect_usage 'series: the series must be E6, E12, E24, E48, E96 or E192, not E7' -- --lang en series E7

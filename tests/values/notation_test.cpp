@@ -124,6 +124,9 @@ TEST(Notation, ValuesOutsideTheFiniteRangeGetShortTexts) {
     }
     EXPECT_EQ(FormatResistance(-9e18), "-9000000000000M")
         << "the largest countable values still print";
+    // The limit itself is countable: 9.2e18 of the smallest unit.
+    EXPECT_EQ(FormatResistance(-9.2e18), "-9200000000000M");
+    EXPECT_EQ(FormatCurrent(-9.2e9), "-9200000000A");
 }
 
 struct SignificantCase {
