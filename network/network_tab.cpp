@@ -208,7 +208,7 @@ bool NetworkTab::ChooseOwnValues() {
 bool NetworkTab::LoadOwnValuesFrom(const std::string& path,
                                    const std::function<void(const std::string&)>& refusal) {
     const std::string name = FileNameOf(path);
-    auto own = LoadOwnValues(path, name, SystemDecimalSeparator());
+    auto own = LoadOwnValues(path, name);
     if (const auto* message = std::get_if<Message>(&own)) {
         refusal(message->text);
         return false;
