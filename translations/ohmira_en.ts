@@ -292,6 +292,14 @@
         <translation>UOUT window: the lower bound must not be greater than the upper one.</translation>
     </message>
     <message>
+        <source>normální</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>rovnoměrné</source>
+        <translation>uniform</translation>
+    </message>
+    <message>
         <source>Řada:</source>
         <translation>Series:</translation>
     </message>
@@ -872,6 +880,22 @@
         <translation>Line %1 of the file has a comma between digits: %2. The decimal mark is a point or the letter of a code (4.7k or 4k7); separate values with a space, a semicolon or “, ”.</translation>
     </message>
     <message>
+        <source>Zatížený dělič</source>
+        <translation>Loaded divider</translation>
+    </message>
+    <message>
+        <source>Dělič do zátěže RL</source>
+        <translation>Divider into load RL</translation>
+    </message>
+    <message>
+        <source>Regulátor, VREF na FB</source>
+        <translation>Regulator, VREF at FB</translation>
+    </message>
+    <message>
+        <source>Regulátor, VREF mezi OUT a ADJ</source>
+        <translation>Regulator, VREF OUT–ADJ</translation>
+    </message>
+    <message>
         <source>Tolerance %1 musí být od 0 % do 100 %.</source>
         <translation>The tolerance of %1 must be from 0 % to 100 %.</translation>
     </message>
@@ -946,6 +970,18 @@
     <message>
         <source>Proud I1: hodnota „od“ nesmí být větší než hodnota „do“.</source>
         <translation>Current I1: the lower bound must not be greater than the upper one.</translation>
+    </message>
+    <message>
+        <source>zapojení</source>
+        <translation>circuit</translation>
+    </message>
+    <message>
+        <source>zapojení %1 takový vstup nemá</source>
+        <translation>the circuit %1 has no such input</translation>
+    </message>
+    <message>
+        <source>zapojení %1 ho potřebuje</source>
+        <translation>the circuit %1 needs it</translation>
     </message>
     <message>
         <source>zadejte --series S nebo --values FILE</source>
