@@ -96,7 +96,7 @@ for text in "--series NAME The series of both resistors: E6, E12, E24, E48, E96 
     [[ $(help_of combine) == *"$text"* ]] || { echo "FAILED: combine --help lacks '$text'"; failures=$((failures + 1)); }
 done
 for text in "--dist NAME The distribution of the Monte Carlo draws: normal or uniform (default normal)" \
-    "--iout VALUE [n|u|m|A] IOUT field text, the load current, in microamperes unless a unit n, u, m or A follows (default 0)"; do
+    "--iout VALUE [n|u|m|A] IOUT field text, the load current (divider), in microamperes unless a unit n, u, m or A follows (default 0)"; do
     [[ $(help_of tolerance) == *"$text"* ]] || { echo "FAILED: tolerance --help lacks '$text'"; failures=$((failures + 1)); }
 done
 [[ $(help_of divider) == *"--iout VALUE [n|u|m|A] IOUT field text, the load current, in microamperes unless"* ]] \
