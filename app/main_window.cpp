@@ -1,25 +1,22 @@
 #include "main_window.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
-#include <QUrl>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "assets.h"
 #include "fonts.h"
 #include "growth.h"
+#include "handler_errors.h"
 #include "network_tab.h"
 #include "tolerance_tab.h"
 #include "window_placement.h"
 
 namespace {
-
-// The program's web address, opened by the link labels.
-constexpr char WebAddress[] = "https://ohmira.example.org/";
 
 // The start size, and what of it the tabs and the bar take.
 constexpr QSize ClientSize{726, 452};
@@ -39,6 +36,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFont(MakeFont(Arial11));
     CreateControls();
     CreatePages();
+    CreateShortcuts();
     PageControl1->setCurrentWidget(TSKombinace);
     LayOutContent();
     PlaceOnScreen();
@@ -66,6 +64,23 @@ void TForm1::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller_);
+}
+
+void TForm1::CreateShortcuts() {
+    const auto bind = [this](const QKeySequence& keys, void (TForm1::*action)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, action] { RunHandler([this, action] { (this->*action)(); }); });
+    };
+    bind(QKeySequence::HelpContents, &TForm1::ShowManual);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::CloseWindow);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        bind(keys, &TForm1::ShowNextTab);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        bind(keys, &TForm1::ShowPreviousTab);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -120,4 +135,20 @@ ProgressBar& TForm1::Bar() { return *PBVypocetPozice; }
 
 void TForm1::ShowPage(QWidget& page) { PageControl1->setCurrentWidget(&page); }
 
-void TForm1::ShowManual() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebAddress))); }
+void TForm1::ShowNextTab() {
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % PageControl1->count());
+}
+
+void TForm1::ShowPreviousTab() {
+    const int count = PageControl1->count();
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + count - 1) % count);
+}
+
+void TForm1::CloseWindow() { close(); }
+
+void TForm1::ShowManual() {
+    if (!Manual) Manual = new ManualWindow(this);
+    Manual->show();
+    Manual->raise();
+    Manual->activateWindow();
+}

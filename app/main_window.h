@@ -7,6 +7,7 @@
 #include "combination_tab.h"
 #include "divider_calc_tab.h"
 #include "divider_design_tab.h"
+#include "manual_window.h"
 #include "series_view_tab.h"
 #include "tab_host.h"
 #include "widgets.h"
@@ -24,6 +25,8 @@ class TForm1 : public QWidget, public TabHost {
 
     ProgressBar* PBVypocetPozice;
     QTabWidget* PageControl1;
+    // The manual's window, made when the user first opens it (a link label, F1).
+    ManualWindow* Manual = nullptr;
 
     // The pages of the first four tabs; the later ones are found by their class.
     CombinationTab* TSKombinace;
@@ -37,6 +40,11 @@ class TForm1 : public QWidget, public TabHost {
     void ShowPage(QWidget& page) override;
     void ShowManual() override;
 
+    // Ctrl+Tab and Ctrl+PgDn: the next tab; Ctrl+Shift+Tab and Ctrl+PgUp: the one before; both
+    // go round. Ctrl+Q closes the window, F1 opens the manual.
+    void ShowNextTab();
+    void ShowPreviousTab();
+
     // Gives the window the size and place of `geometry` (QWidget::saveGeometry), if it holds
     // one, in place of its start size in the middle of the screen.
     void RestorePlace(const QByteArray& geometry);
@@ -47,6 +55,8 @@ class TForm1 : public QWidget, public TabHost {
 
   private:
     void CreateControls();
+    void CreateShortcuts();
+    void CloseWindow();
     // Places the tabs and the bar, and the pages' controls, for the content's present size.
     void LayOutContent();
     void CreatePages();

@@ -3,3 +3,4 @@
 const char* const ProgramIcon = ":/ohmira/ohmira.svg";
 const char* const DividerPictureI1 = ":/ohmira/divider_i1.svg";
 const char* const DividerPictureIin = ":/ohmira/divider_iin.svg";
+const char* const ManualPage = "qrc:/ohmira/manual/README.md";

@@ -8,3 +8,5 @@ extern const char* const ProgramIcon;
 extern const char* const DividerPictureI1;
 // The same divider with its input current named IIN (divider calculator tab).
 extern const char* const DividerPictureIin;
+// The program's manual, the README, with the pictures of docs/ beside it.
+extern const char* const ManualPage;

@@ -7,6 +7,7 @@
 
 #include "number_entry.h"
 #include "translation.h"
+#include "usage_error.h"
 
 char CliContext::DecimalSeparator() const {
     return decimalSeparator.value_or(SystemDecimalSeparator());
@@ -26,9 +27,11 @@ namespace {
 
 // How an option takes its values: how many it must have, and whether a unit may follow them.
 struct OptionShape {
+    const CLI::Option* option = nullptr;
     int values = 0;
     bool unitMayFollow = false;
-    std::string typeName;  // what help calls its values
+    bool repeatable = false;  // may be given again, each use adding its values
+    std::string typeName;     // what help calls its values
 };
 
 using OptionShapes = std::map<std::string, OptionShape>;
@@ -39,7 +42,8 @@ OptionShapes ShapesOf(const CLI::App& command, OptionShapes shapes = {}) {
     for (const CLI::Option* option : command.get_options()) {
         if (option->get_positional()) continue;
         const int least = option->get_items_expected_min();
-        const OptionShape shape{least, option->get_items_expected_max() == least + 1,
+        const OptionShape shape{option, least, option->get_items_expected_max() == least + 1,
+                                option->get_multi_option_policy() != CLI::MultiOptionPolicy::Throw,
                                 option->get_type_name()};
         for (const std::string& name : option->get_lnames()) shapes["--" + name] = shape;
         for (const std::string& name : option->get_snames()) shapes["-" + name] = shape;
@@ -101,6 +105,10 @@ class ArgumentWriter {
 
     void WriteOption(const std::string& argument, const std::string& name,
                      const OptionShape& shape) {
+        // CLI11 would count the values of every use against those of one.
+        if (++uses_[shape.option] == 2 && !shape.repeatable)
+            throw UsageError(Translated(QT_TRANSLATE_NOOP("Ohmira", "Volba %1 je zadána dvakrát"),
+                                        {name.substr(0, name.find('='))}));
         int values = 0;
         if (argument.size() == name.size() + 1) {  // "--option=": an empty value
             written_.push_back(name);
@@ -115,7 +123,8 @@ class ArgumentWriter {
         if (!shape.unitMayFollow) return;
         // Said here, as CLI11 would count the unit among what is missing.
         if (values < shape.values)
-            throw CLI::ArgumentMismatch(name + ": " + shape.typeName + " missing");
+            throw UsageError(
+                Translated(QT_TRANSLATE_NOOP("Ohmira", "%1: chybí %2"), {name, shape.typeName}));
         const bool unitGiven = next_ < arguments_.size() && IsWord(arguments_[next_]);
         written_.push_back(unitGiven ? arguments_[next_++] : std::string());
     }
@@ -137,6 +146,7 @@ class ArgumentWriter {
     bool optionsEnded_ = false;
     bool inCommand_ = false;
     std::vector<std::string> written_;
+    std::map<const CLI::Option*, int> uses_;
 };
 
 }  // namespace

@@ -51,5 +51,6 @@ void PrintGrid(std::ostream& out, const TextGrid& grid);
 // is a word of letters, and an empty unit otherwise; and every `--option=` before `--` is the
 // option and an empty value, so that an empty value written with `=` is an empty field, exactly
 // like `--option ''`, instead of taking the next argument. Positionals keep taking what is left.
-// Throws CLI::ArgumentMismatch for an option VALUE [UNIT] without its value.
+// Throws UsageError for an option VALUE [UNIT] without its value, and for an option given twice
+// that may be given once.
 std::vector<std::string> PrepareArguments(CLI::App& app, int argc, const char* const* argv);

@@ -31,7 +31,9 @@ void AddLanguageOption(CLI::App& app) {
            [](const std::string& code) {
                if (!LanguageNamed(code))
                    throw CLI::ValidationError(
-                       "--lang", "the language must be cs or en, not \"" + code + "\"");
+                       "--lang",
+                       Translated(QT_TRANSLATE_NOOP("Ohmira", "jazyk musí být cs nebo en, ne „%1“"),
+                                  {code}));
            },
            "The language of the output: cs (default) or en")
         ->type_name("cs|en");

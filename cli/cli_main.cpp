@@ -12,6 +12,7 @@
 #include "series_command.h"
 #include "standard_output.h"
 #include "tolerance_command.h"
+#include "usage_error.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ void AddDecimalSeparatorOption(CLI::App& app, CliContext& context) {
                if (separator != "." && separator != ",")
                    throw CLI::ValidationError(
                        "--decimal-separator",
-                       "the decimal separator must be \".\" or \",\", not \"" + separator + "\"");
+                       Translated(
+                           QT_TRANSLATE_NOOP("Ohmira",
+                                             "desetinný oddělovač musí být „.“ nebo „,“, ne „%1“"),
+                           {separator}));
                context.decimalSeparator = separator[0];
            },
            "Stands in for the decimal separator of the regional settings (default: the system's)")
@@ -52,9 +56,10 @@ int Run(int argc, const char* const* argv) {
         for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
         app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
-        // CLI11 prints help with status 0 and usage errors with a non-zero one.
-        const int status = app.exit(error);
-        return status == 0 ? 0 : static_cast<int>(ExitStatus::Usage);
+        // CLI11 prints help with status 0; usage errors are worded here.
+        if (error.get_exit_code() == 0) return app.exit(error);
+        std::cerr << UsageErrorText(error) << '\n' << HelpHint() << '\n';
+        return static_cast<int>(ExitStatus::Usage);
     } catch (const CliErrorMessage& message) {
         std::cerr << Translated(message.what()) << '\n';
         return static_cast<int>(ExitStatus::ErrorMessage);

@@ -7,13 +7,15 @@
 #include <optional>
 
 #include "series.h"
+#include "translation.h"
 #include "unit_names.h"
 
 namespace {
 
 // The units of a quantity: the window's list items and how help spells each one out.
 struct UnitList {
-    std::string_view noun;  // what a message calls one of them
+    std::string_view noun;         // what help calls one of them
+    std::string_view messageNoun;  // what a message calls one of them, in Czech
     std::span<const std::string_view> names;
     std::span<const std::string_view> inWords;
 };
@@ -21,8 +23,10 @@ struct UnitList {
 constexpr std::array<std::string_view, 3> ResistanceUnitWords{"ohms", "kilohms", "megohms"};
 constexpr std::array<std::string_view, 4> CurrentUnitWords{"nanoamperes", "microamperes",
                                                            "milliamperes", "amperes"};
-constexpr UnitList ResistanceUnits{"multiplier", ResistanceUnitNames, ResistanceUnitWords};
-constexpr UnitList CurrentUnits{"unit", CurrentUnitNames, CurrentUnitWords};
+constexpr UnitList ResistanceUnits{"multiplier", QT_TRANSLATE_NOOP("Ohmira", "násobitel"),
+                                   ResistanceUnitNames, ResistanceUnitWords};
+constexpr UnitList CurrentUnits{"unit", QT_TRANSLATE_NOOP("Ohmira", "jednotka"), CurrentUnitNames,
+                                CurrentUnitWords};
 
 const UnitList& UnitsOf(UnitKind kind) {
     return kind == UnitKind::Resistance ? ResistanceUnits : CurrentUnits;
@@ -78,6 +82,18 @@ CLI::Option* AddOneFieldWithUnit(CLI::App& command, const std::string& name, Fie
 
 }  // namespace
 
+std::string Alternatives(std::span<const std::string_view> names) {
+    std::string first(names.front());
+    for (std::size_t i = 1; i + 1 < names.size(); ++i) first += ", " + std::string(names[i]);
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 nebo %2"), {first, names.back()});
+}
+
+std::string NotOneOf(std::string_view what, std::span<const std::string_view> names,
+                     const std::string& text) {
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 musí být %2, ne %3"),
+                      {Translated(what), Alternatives(names), text});
+}
+
 std::string Listed(std::span<const std::string_view> names) {
     std::string text(names.front());
     for (std::size_t i = 1; i < names.size(); ++i) {
@@ -89,9 +105,8 @@ std::string Listed(std::span<const std::string_view> names) {
 int UnitIndexOf(UnitKind kind, const std::string& option, const std::string& text, int unset) {
     if (text.empty()) return unset;
     if (const auto index = FindUnit(kind, text)) return *index;
-    const UnitList& units = UnitsOf(kind);
-    throw CLI::ValidationError(option, "the " + std::string(units.noun) + " must be " +
-                                           Listed(units.names) + ", not " + text);
+    throw CLI::ValidationError(option,
+                               NotOneOf(UnitsOf(kind).messageNoun, UnitsOf(kind).names, text));
 }
 
 std::string UnitsThatMayFollow(UnitKind kind, int unset) {
@@ -139,7 +154,7 @@ CLI::Option* AddMultiplierArgument(CLI::App& command, const std::string& name, i
 }
 
 CLI::Option* AddNamedOption(CLI::App& command, const std::string& name, int& index,
-                            std::span<const std::string_view> names, const std::string& what,
+                            std::span<const std::string_view> names, std::string_view what,
                             const std::string& help) {
     const bool holdsAName = index >= 0 && static_cast<std::size_t>(index) < names.size();
     const std::string described =
@@ -150,10 +165,8 @@ CLI::Option* AddNamedOption(CLI::App& command, const std::string& name, int& ind
             name,
             [&index, name, names, what](const std::string& text) {
                 const auto found = std::find(names.begin(), names.end(), text);
-                if (found == names.end()) {
-                    throw CLI::ValidationError(
-                        name, "the " + what + " must be " + Listed(names) + ", not " + text);
-                }
+                if (found == names.end())
+                    throw CLI::ValidationError(name, NotOneOf(what, names, text));
                 index = static_cast<int>(found - names.begin());
             },
             described)
@@ -162,7 +175,8 @@ CLI::Option* AddNamedOption(CLI::App& command, const std::string& name, int& ind
 
 CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,
                              const std::string& help) {
-    return AddNamedOption(command, name, index, SeriesNames, "series", help);
+    return AddNamedOption(command, name, index, SeriesNames, QT_TRANSLATE_NOOP("Ohmira", "řada"),
+                          help);
 }
 
 std::uint64_t WholeNumberOf(const std::string& option, const std::string& text,
@@ -175,8 +189,10 @@ std::uint64_t WholeNumberOf(const std::string& option, const std::string& text,
     const auto read = std::from_chars(text.data(), end, number);
     if (!digitsOnly || read.ec != std::errc{} || read.ptr != end || number < lowest ||
         number > highest) {
-        throw CLI::ValidationError(option, "must be a whole number from " + std::to_string(lowest) +
-                                               " to " + std::to_string(highest) + ", not " + text);
+        throw CLI::ValidationError(
+            option,
+            Translated(QT_TRANSLATE_NOOP("Ohmira", "musí být celé číslo od %1 do %2, ne %3"),
+                       {std::to_string(lowest), std::to_string(highest), text}));
     }
     return number;
 }

@@ -11,8 +11,16 @@
 // choice by name, a whole number. Each reads its text one way and answers anything else with a
 // usage error that says what it takes; none takes a number for a name or a unit.
 
-// The names of a list's items as a sentence: "n, u, m or A".
+// The names of a list's items as a sentence for help: "n, u, m or A".
 std::string Listed(std::span<const std::string_view> names);
+
+// The same in the program's language, for a message: "n, u, m nebo A".
+std::string Alternatives(std::span<const std::string_view> names);
+
+// A usage error's words when `text` is none of `names`, in the program's language: "násobitel
+// musí být R, k nebo M, ne x"; `what` is the Czech noun of one of them, marked for translation.
+std::string NotOneOf(std::string_view what, std::span<const std::string_view> names,
+                     const std::string& text);
 
 // What the units after a value measure, each read as the window's unit list of that quantity
 // has them.
@@ -58,10 +66,10 @@ CLI::Option* AddCurrentOption(CLI::App& command, const std::string& name, FieldA
 CLI::Option* AddMultiplierArgument(CLI::App& command, const std::string& name, int& index,
                                    const std::string& help);
 
-// `name` NAME: one of `names` (what they are: `what`), giving its index. Help lists the names
-// and, for an option, the default: the name that `index` holds, or none.
+// `name` NAME: one of `names` (what one is: `what`, as NotOneOf takes it), giving its index. Help
+// lists the names and, for an option, the default: the name that `index` holds, or none.
 CLI::Option* AddNamedOption(CLI::App& command, const std::string& name, int& index,
-                            std::span<const std::string_view> names, const std::string& what,
+                            std::span<const std::string_view> names, std::string_view what,
                             const std::string& help);
 
 // AddNamedOption of the six series names E6 .. E192, giving the item index 0..5.

@@ -32,6 +32,9 @@ bool DescriptorBuffer::WriteOut() {
         const ssize_t written = ::write(descriptor_, next, static_cast<std::size_t>(pptr() - next));
         if (written > 0) {
             next += written;
+        } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A reader that drains slowly, on a descriptor set not to wait: wait here.
+            if (!WaitUntilWritable(descriptor_)) error_ = EAGAIN;
         } else if (written == 0 || errno != EINTR) {
             error_ = written == 0 ? EIO : errno;  // nothing written and no cause: no progress ever
         }
@@ -49,12 +52,15 @@ StandardOutput::~StandardOutput() { std::cout.rdbuf(previous_); }
 
 namespace {
 
-// The likely causes of a failed write in the program's language; the system words any other.
-std::string CauseOf(int error) {
+// The likely causes of a failed write to `descriptor` in the program's language; the system
+// words any other.
+std::string CauseOf(int error, int descriptor) {
     switch (error) {
         case ENOSPC:
             return Translated(QT_TRANSLATE_NOOP("Ohmira", "na zařízení není místo"));
         case EBADF:
+            if (OpenForReadingOnly(descriptor))
+                return Translated(QT_TRANSLATE_NOOP("Ohmira", "výstup je otevřen jen pro čtení"));
             return Translated(QT_TRANSLATE_NOOP("Ohmira", "výstup je zavřený"));
         case EIO:
             return Translated(QT_TRANSLATE_NOOP("Ohmira", "chyba zařízení"));
@@ -77,7 +83,7 @@ int StandardOutput::Finished(int status) {
     if (error == 0) return status;
     if (error != EPIPE)
         std::cerr << Translated(QT_TRANSLATE_NOOP("Ohmira", "Výstup nelze zapsat: %1"),
-                                {CauseOf(error)})
+                                {CauseOf(error, STDOUT_FILENO)})
                   << '\n';
     return static_cast<int>(ExitStatus::ErrorMessage);
 }

@@ -10,7 +10,9 @@
 #include "growth.h"
 #include "handler_errors.h"
 #include "number_entry.h"
+#include "results_watch.h"
 #include "tab_host.h"
+#include "tool_tips.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ const ControlRow<CombinationTab> Controls[] = {
     {NAMED(CombinationTab, SGSeriove), {4, 100, 353, 281}, "", Arial11, 7},
     {NAMED(CombinationTab, SGParalelni), {360, 100, 353, 281}, "", Arial11, 8},
     {NAMED(CombinationTab, Label5), {575, 384, 133, 16}, ManualLinkText, LinkFont, NoTabStop},
+    {NAMED(CombinationTab, LblVysledky), {4, 384, 24, 18}, "", Arial13Bold, NoTabStop},
 };
 // clang-format on
 
@@ -39,6 +42,30 @@ const GridRow<CombinationTab> Grids[] = {
     {&CombinationTab::SGSeriove, true, GridHeaderFont, 5, 5, 64, 24},
     {&CombinationTab::SGParalelni, true, GridHeaderFont, 5, 5, 64, 24},
 };
+
+// clang-format off
+const ToolTipRow ToolTips[] = {
+    {"EHodnota", QT_TRANSLATE_NOOP("Ohmira", "Hodnota: odpor, který má dvojice dát, v jednotce seznamu vedle; kód jako 4k7 nebo 0R47 nese jednotku sám")},
+    {"CBNasobitel", QT_TRANSLATE_NOOP("Ohmira", "Jednotka hodnoty: R ohmy, k kiloohmy, M megaohmy")},
+    {"BtnNajdiKombinaci", QT_TRANSLATE_NOOP("Ohmira", "Hledej: dva odpory řady, jejichž sériové a paralelní spojení se hodnotě blíží nejvíce")},
+    {"CBRady", QT_TRANSLATE_NOOP("Ohmira", "Řada: řada normalizovaných hodnot (IEC 60063), ze které se odpory berou")},
+    {"LblStatusPopis", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
+    {"CBKombinacePevny", QT_TRANSLATE_NOOP("Ohmira", "Známý odpor: jeden odpor dvojice je dán (pole pod ním); hledá se jen jeho partner z řady")},
+    {"EHodnota2", QT_TRANSLATE_NOOP("Ohmira", "Známý odpor: odpor, který už máte, v jednotce seznamu vedle")},
+    {"CBNasobitel2", QT_TRANSLATE_NOOP("Ohmira", "Jednotka známého odporu: R ohmy, k kiloohmy, M megaohmy")},
+    {"SGSeriove", QT_TRANSLATE_NOOP("Ohmira", "R1 a R2 v sérii (Výsledek = R1 + R2), nejbližší první")},
+    {"SGParalelni", QT_TRANSLATE_NOOP("Ohmira", "R1 a R2 paralelně (Výsledek = R1 × R2 / (R1 + R2)), nejbližší první")},
+    {"Label5", ManualLinkTip},
+    {"LblVysledky", ResultsLineTip},
+};
+// clang-format on
+
+const std::array<std::string_view, 5> HeaderToolTips{
+    QT_TRANSLATE_NOOP("Ohmira", "Výsledek [Ohm]: odpor, který dvojice dává, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "R1 [Ohm]: první odpor dvojice, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "R2 [Ohm]: druhý odpor dvojice, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Chyba [%]: o kolik procent se výsledek liší od hledané hodnoty"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]: výsledek minus hledaná hodnota, v ohmech")};
 
 // The search's moments on the window: the repaired texts go back into their fields at once.
 class CombinationOnWindow final : public BusySteps<CombinationSteps> {
@@ -64,16 +91,25 @@ CombinationTab::CombinationTab(TabHost& host) : host_(host) {
     SetGrowth(*SGParalelni, FillsRightHalf);
     SetGrowth(*Label4, FollowsRightHalf);
     SetGrowth(*Label5, FollowsBottomRight);
-    EHodnota2->setEnabled(false);
-    CBNasobitel2->setEnabled(false);
+    SetGrowth(*LblVysledky, FollowsBottomLeft);
+    ShowKnownResistor();
     ChainTabOrder<CombinationTab>(*this, Controls);
     BindEvents();
     RunHandler([this] { FormCreate(); });
+    SetToolTips(*this, ToolTips);
+    for (StringGrid* grid : {SGSeriove, SGParalelni}) SetHeaderToolTips(*grid, HeaderToolTips);
     host_.WhenRestored([this] { ShowKnownResistor(); });
-    // "Sestav z kombinace" of "Dělič Návrh": the exact resistor, searched here.
+    results_ = new ResultsWatch(
+        *LblVysledky, {SGSeriove, SGParalelni},
+        {EHodnota, CBNasobitel, EHodnota2, CBNasobitel2, CBRady, CBKombinacePevny});
+    // "Sestav z kombinace" of "Dělič Návrh": the exact resistor, built from the design's series
+    // alone.
     host_.Receive<ComposeValues>("", [this](const ComposeValues& values) {
         CBNasobitel->SetItemIndex(values.multiplier);
         EHodnota->SetText(values.text);
+        CBRady->SetItemIndex(values.series);
+        CBKombinacePevny->setChecked(false);
+        ShowKnownResistor();
         host_.ShowPage(*this);
         BtnNajdiKombinaciClick();
     });
@@ -92,6 +128,7 @@ void CombinationTab::BindEvents() {
                 [this] { RunHandler([this] { EHodnotaKeyPress('\r'); }); });
     }
     OpenManualOnClick(*Label5, host_);
+    for (EditField* field : {EHodnota, EHodnota2}) ShowResistanceCodeValue(*field);
 }
 
 void CombinationTab::FormCreate() {
@@ -118,7 +155,7 @@ void CombinationTab::BtnNajdiKombinaciClick() {
     if (const auto* grids = ResultOf(outcome)) {
         SGSeriove->SetRowsUnderHeader(grids->series);
         SGParalelni->SetRowsUnderHeader(grids->parallel);
-        LblStatusPopis->SetText(grids->note);
+        results_->Computed(grids->note);
     }
 }
 

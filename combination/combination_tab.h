@@ -7,11 +7,12 @@
 #include "combination_search.h"
 #include "widgets.h"
 
+class ResultsWatch;
 class TabHost;
 
 // The "Kombinace" tab: two standard resistors in series or in parallel that come closest to a
 // wanted value, or the standard partner of a known resistor. It takes over the exact resistor
-// value of "Dělič Návrh" and searches it.
+// value of "Dělič Návrh" and searches it in the design's series, without a known resistor.
 class CombinationTab : public QWidget {
     Q_OBJECT
 
@@ -33,6 +34,7 @@ class CombinationTab : public QWidget {
     StringGrid* SGSeriove;
     StringGrid* SGParalelni;
     LinkLabel* Label5;
+    TextLabel* LblVysledky;  // whether the grids answer the fields (ResultsWatch)
 
     void BtnNajdiKombinaciClick();
     void CBKombinacePevnyClick();
@@ -47,4 +49,5 @@ class CombinationTab : public QWidget {
     void FormCreate();
 
     TabHost& host_;
+    ResultsWatch* results_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <stdexcept>
 #include <string_view>
 
 #include "assets.h"
@@ -13,6 +14,7 @@
 #include "handler_errors.h"
 #include "number_entry.h"
 #include "tab_host.h"
+#include "tool_tips.h"
 
 namespace {
 
@@ -72,6 +74,60 @@ const CalculatorRow Calculators[] = {
 // clang-format on
 #undef CALC
 static_assert(std::size(Calculators) == DividerCalcGroups.size());
+
+// What a caption of a calculator group names: the tooltip of its field where it is given, and
+// that of its result label where it is shown.
+struct QuantityTips {
+    std::string_view caption;
+    const char* given;
+    const char* shown;
+};
+// clang-format off
+const QuantityTips Quantities[] = {
+    {"UIN:", QT_TRANSLATE_NOOP("Ohmira", "UIN: napětí na vstupu děliče, ve voltech"),
+     QT_TRANSLATE_NOOP("Ohmira", "UIN: vstupní napětí, při kterém dělič dává zadané UOUT, ve voltech")},
+    {"UOUT:", QT_TRANSLATE_NOOP("Ohmira", "UOUT: napětí na výstupu děliče, ve voltech"),
+     QT_TRANSLATE_NOOP("Ohmira", "UOUT: výstupní napětí, které dělič s těmito hodnotami dává, ve voltech")},
+    {"IOUT:", QT_TRANSLATE_NOOP("Ohmira", "IOUT: proud, který zátěž odebírá z výstupu, v jednotce seznamu vedle"),
+     QT_TRANSLATE_NOOP("Ohmira", "IOUT: proud, který zátěž odebírá z výstupu, v ampérech")},
+    {"IIN:", QT_TRANSLATE_NOOP("Ohmira", "IIN: proud do vstupu děliče, tedy horním odporem R1, v jednotce seznamu vedle"),
+     QT_TRANSLATE_NOOP("Ohmira", "IIN: proud do vstupu děliče, tedy horním odporem R1, v ampérech")},
+};
+const ToolTipRow ToolTips[] = {
+    {"Image2", QT_TRANSLATE_NOOP("Ohmira", "Zatížený dělič: R1 ze vstupu na výstup, R2 z výstupu na zem, zátěž odebírá IOUT, do vstupu teče IIN")},
+    {"Label44", ManualLinkTip},
+};
+// clang-format on
+constexpr char R1Tip[] = QT_TRANSLATE_NOOP("Ohmira",
+                                           "R1: horní odpor, ze vstupu na výstup, v jednotce "
+                                           "seznamu vedle; kód jako 4k7 nese jednotku sám");
+constexpr char R2Tip[] = QT_TRANSLATE_NOOP(
+    "Ohmira",
+    "R2: dolní odpor, z výstupu na zem, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám");
+constexpr char ResistanceUnitTip[] =
+    QT_TRANSLATE_NOOP("Ohmira", "Jednotka odporu: R ohmy, k kiloohmy, M megaohmy");
+constexpr char CurrentUnitTip[] = QT_TRANSLATE_NOOP(
+    "Ohmira", "Jednotka proudu: n nanoampéry, u mikroampéry, m miliampéry, A ampéry");
+
+const QuantityTips& TipsOf(std::string_view caption) {
+    for (const QuantityTips& tips : Quantities) {
+        if (tips.caption == caption) return tips;
+    }
+    throw std::out_of_range("a calculator caption without tooltips");
+}
+
+// Gives the controls of one calculator group their tooltips.
+void SetGroupToolTips(const DividerCalculatorControls& group, const DividerCalcGroup& texts) {
+    group.voltage->setToolTip(ShownText(TipsOf(texts.givenVoltageCaption).given));
+    group.current->setToolTip(ShownText(TipsOf(texts.givenCurrentCaption).given));
+    group.voltageResult->setToolTip(ShownText(TipsOf(texts.shownVoltageCaption).shown));
+    group.currentResult->setToolTip(ShownText(TipsOf(texts.shownCurrentCaption).shown));
+    group.r1->setToolTip(ShownText(R1Tip));
+    group.r2->setToolTip(ShownText(R2Tip));
+    for (DropDownList* unit : {group.r1Unit, group.r2Unit})
+        unit->setToolTip(ShownText(ResistanceUnitTip));
+    group.currentUnit->setToolTip(ShownText(CurrentUnitTip));
+}
 
 constexpr QSize CalculatorBoxSize{249, 169};
 constexpr int CaptionHeight = 18;
@@ -139,6 +195,10 @@ DividerCalcTab::DividerCalcTab(TabHost& host) {
     SetTabOrder();
     BindEvents();
     OpenManualOnClick(*Label44, host);
+    SetToolTips(*this, ToolTips);
+    const auto groups = DividerCalculators();
+    for (std::size_t group = 0; group < groups.size(); ++group)
+        SetGroupToolTips(groups[group], DividerCalcGroups[group]);
     RunHandler([this] { FormCreate(); });
     host.WhenRestored([this] {
         for (std::size_t group = 0; group < std::size(Calculators); ++group)
@@ -222,6 +282,7 @@ void DividerCalcTab::BindEvents() {
         for (DropDownList* list : {group.r1Unit, group.r2Unit, group.currentUnit}) {
             BindHandler(list, &DropDownList::Changed, this, handler);
         }
+        for (EditField* resistance : {group.r1, group.r2}) ShowResistanceCodeValue(*resistance);
     };
     const auto calculators = DividerCalculators();
     bindCalculator(calculators[0], &DividerCalcTab::BtnDelic2_1Click);

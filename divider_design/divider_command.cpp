@@ -33,9 +33,10 @@ std::string InFieldUnit(const FieldAndUnit& iout, char separator) {
 
 // Which resistor an option fixes: its first value, R1 or R2.
 bool FixesR1(const std::string& option, const std::string& resistor) {
-    if (resistor != "R1" && resistor != "R2") {
-        throw CLI::ValidationError(option, "the resistor must be R1 or R2, not " + resistor);
-    }
+    constexpr std::string_view Resistors[] = {"R1", "R2"};
+    if (resistor != "R1" && resistor != "R2")
+        throw CLI::ValidationError(
+            option, NotOneOf(QT_TRANSLATE_NOOP("Ohmira", "odpor"), Resistors, resistor));
     return resistor == "R1";
 }
 
@@ -53,31 +54,34 @@ void ApplyMode(DividerArguments& arguments) {
         arguments.choices.mode =
             FixesR1("--decade", decade[0]) ? DividerMode::R1Decade : DividerMode::R2Decade;
         if (decade[1].size() != 1 || decade[1][0] < '0' || decade[1][0] > '8') {
-            throw CLI::ValidationError("--decade",
-                                       "the decade must be an item index 0..8, not " + decade[1]);
+            throw CLI::ValidationError(
+                "--decade", Translated(QT_TRANSLATE_NOOP(
+                                           "Ohmira", "dekáda musí být pořadí položky 0..8, ne %1"),
+                                       {decade[1]}));
         }
         arguments.choices.decade = decade[1][0] - '0';
     }
 }
 
-// The current limit as "Proud děličem do:" and its unit list would hold it.
+// The current limit as "I1 do:" and its unit list would hold it.
 void ApplyCurrentLimit(DividerArguments& arguments) {
     arguments.typed.maxCurrent = arguments.maxCurrent.text;
     arguments.choices.maxCurrentUnit = arguments.maxCurrent.unit;
 }
 
-// What "Sestav z kombinace" hands to the combination tab, searched there with the tab's
-// start-up settings (E12, no known resistor), as `ohmira-cli combine` prints it.
-void Compose(const DividerTabState& tab, char separator) {
+// What "Sestav z kombinace" hands to the combination tab, searched there in the design's series
+// with no known resistor.
+Outcome<CombinationGrids> Composed(const DividerTabState& tab, char separator) {
     const auto composed = ComposeExactResistance(tab);
-    if (const auto* refusal = std::get_if<Message>(&composed)) throw CliErrorMessage(refusal->text);
+    if (const auto* refusal = std::get_if<Message>(&composed)) return *refusal;
     const auto& values = std::get<ComposeValues>(composed);
     CombinationFields fields;
     fields.value = values.text;
     fields.valueMultiplier = values.multiplier;
+    fields.series = values.series;
     CombinationLists lists;
     CombinationSteps silent;
-    PrintCombinationOutcome(RunCombinationSearch(fields, separator, lists, silent));
+    return RunCombinationSearch(fields, separator, lists, silent);
 }
 
 // Keeps the label of the exact value, printed above the grid as the window shows it above.
@@ -101,10 +105,19 @@ void RunDivider(DividerArguments& arguments, char separator) {
     PrintedSteps steps;
     const auto outcome =
         RunDividerDesign(arguments.typed, arguments.choices, separator, tab, steps);
-    const TextGrid& grid = ResultOrExit(outcome);
+    const DividerDesignShown& shown = ResultOrExit(outcome);
+    // Built before anything is printed: a run that fails writes no result.
+    std::optional<Outcome<CombinationGrids>> composed;
+    if (arguments.compose) {
+        composed = Composed(tab, separator);
+        ResultOrExit(*composed);
+    }
     steps.PrintExactLabel();
-    PrintGrid(std::cout, grid);
-    if (arguments.compose) Compose(tab, separator);
+    PrintGrid(std::cout, shown.grid);
+    // Why there is no design goes where a script's reader sees it, not into the grid it parses.
+    if (!shown.status.empty()) std::cerr << shown.status << '\n';
+    // As `ohmira-cli combine` prints it.
+    if (composed) PrintCombinationOutcome(*composed);
 }
 
 }  // namespace
@@ -140,11 +153,11 @@ void AddDividerCommand(CLI::App& app, CliContext& context) {
     AddCurrentOption(*command, "--max-current", arguments->maxCurrent,
                      Filled("The largest current through R1 that a design may draw, as \"%1\" "
                             "takes it; an empty text is no limit",
-                            {Translated(QT_TRANSLATE_NOOP("Ohmira", "Proud děličem do:"))}));
+                            {Translated(QT_TRANSLATE_NOOP("Ohmira", "I1 do:"))}));
     command
         ->add_flag("--compose", arguments->compose,
                    Filled("Then build the exact resistor from two standard ones as \"%1\" does, "
-                          "searched with the combination tab's start-up settings (E12)",
+                          "searched in the design's series with no known resistor",
                           {Translated(QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace"))}))
         ->needs(given);
     command->callback(

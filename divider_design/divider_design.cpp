@@ -21,6 +21,17 @@ std::optional<double> ExactResistanceOf(const DividerRequest& request) {
     }
 }
 
+NoDesignReason WhyNoDesign(const DividerRequest& request) {
+    // A limit typed as IOUT is in another unit ("1" mA beside "1000" uA), so it may lie a last
+    // bit above it; no pair draws so little through R2.
+    constexpr double SameCurrent = 1 + 1e-9;
+    if (request.iout >= 0 && request.uin > 0 && request.uout >= request.uin)
+        return NoDesignReason::UoutNotBelowUin;
+    if (request.maxI1 && *request.maxI1 <= request.iout * SameCurrent && request.uout > 0)
+        return NoDesignReason::CurrentLimitNotAboveIout;
+    return NoDesignReason::NoPairAccepted;
+}
+
 double ModeAcceptLimit(DividerMode mode, double seriesLimit) {
     switch (mode) {
         case DividerMode::R1Given:

@@ -67,6 +67,13 @@ inline double UoutCorrectedOf(double uin, double iout, double r1, double r2) {
 // ...); `results` then holds no usable designs. Throws std::out_of_range for a decade outside 0..8.
 void DesignDivider(const DividerRequest& request, DividerList& results, Progress& progress);
 
+// Why a search of `request` found no design. UOUT not below UIN, with UIN above 0 and no current
+// fed into the output (IOUT >= 0): a divider of two resistors gives less than its input. A
+// current limit not above IOUT, for a positive UOUT: I1 = IOUT + I2 is always above IOUT.
+// Otherwise no pair of the series comes within the mode's limit (and the current limit).
+enum class NoDesignReason { UoutNotBelowUin, CurrentLimitNotAboveIout, NoPairAccepted };
+NoDesignReason WhyNoDesign(const DividerRequest& request);
+
 // The exact value in ohms of the resistor that R1Given (ExactR2) and R2Given (ExactR1) leave
 // free; nothing where that faults or ExactR1 gives none, and nothing in the other modes.
 std::optional<double> ExactResistanceOf(const DividerRequest& request);

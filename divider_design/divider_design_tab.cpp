@@ -3,7 +3,6 @@
 #include "divider_design_tab.h"
 
 #include <QAction>
-#include <QMenu>
 #include <vector>
 
 #include "assets.h"
@@ -13,9 +12,18 @@
 #include "growth.h"
 #include "handler_errors.h"
 #include "number_entry.h"
+#include "results_watch.h"
 #include "tab_host.h"
+#include "tool_tips.h"
 
 namespace {
+
+// What the current limit limits: the grid's column I1, which many would take "the divider's
+// current" for the current through R2.
+constexpr std::string_view CurrentLimitTip = QT_TRANSLATE_NOOP(
+    "Ohmira",
+    "I1 je proud odporem R1, ze vstupu do děliče: I1 = IOUT + I2, sloupec „I1 [A]“. Hledají se "
+    "jen návrhy, jejichž I1 není větší. Prázdné pole: bez omezení.");
 
 // The ninth item, empty, stands for the decade from 10 Mohm up.
 constexpr char DecadeItems[] =
@@ -48,12 +56,48 @@ const ControlRow<DividerDesignTab> Controls[] = {
     {NAMED(DividerDesignTab, BtnDSestav), {392, 99, 125, 25}, QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace"), {"Arial", 11, true}, 7},
     {NAMED(DividerDesignTab, Label8), {3, 124, 66, 19}, QT_TRANSLATE_NOOP("Ohmira", "Hodnoty"), Arial16Bold, NoTabStop},
     {NAMED(DividerDesignTab, Label7), {583, 120, 133, 16}, ManualLinkText, LinkFont, NoTabStop},
-    {NAMED(DividerDesignTab, SGDelic), {4, 144, 709, 257}, "", Arial11, 9},
-    {NAMED(DividerDesignTab, Label46), {226, 52, 128, 18}, QT_TRANSLATE_NOOP("Ohmira", "Proud děličem do:"), Arial16, NoTabStop},
+    {NAMED(DividerDesignTab, SGDelic), {4, 144, 709, 257}, "", Arial11, 13},
+    {NAMED(DividerDesignTab, Label46), {300, 52, 60, 18}, QT_TRANSLATE_NOOP("Ohmira", "I1 do:"), Arial16, NoTabStop},
     {NAMED(DividerDesignTab, EDelicProud), {364, 52, 89, 22}, "", Arial11, 11},
     {NAMED(DividerDesignTab, CBDelicProudNasobitel), {460, 52, 45, 22}, CurrentUnits, Arial11, 12},
+    {NAMED(DividerDesignTab, LblDVysledky), {80, 124, 24, 18}, "", Arial13Bold, NoTabStop},
 };
 // clang-format on
+
+// clang-format off
+const ToolTipRow ToolTips[] = {
+    {"EDelicUIN", QT_TRANSLATE_NOOP("Ohmira", "UIN: napětí na vstupu děliče, ve voltech")},
+    {"EDelicUOUT", QT_TRANSLATE_NOOP("Ohmira", "UOUT: požadované napětí na výstupu děliče při zátěži IOUT, ve voltech")},
+    {"EDelicIOUT", QT_TRANSLATE_NOOP("Ohmira", "IOUT: proud, který zátěž odebírá z výstupu, v mikroampérech; prázdné pole: bez zátěže")},
+    {"CBDelicZadane", QT_TRANSLATE_NOOP("Ohmira", "Zadané: co je kromě napětí pevně dáno: nic, R1, R2, nebo dekáda R1 či R2")},
+    {"EDelicParametr", QT_TRANSLATE_NOOP("Ohmira", "Zadaný odpor (R1 nebo R2 podle „Zadané“), v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám")},
+    {"CBDParametrDekada", QT_TRANSLATE_NOOP("Ohmira", "Dekáda, ve které zadaný odpor leží, v ohmech")},
+    {"CBDNasobitel", QT_TRANSLATE_NOOP("Ohmira", "Jednotka zadaného odporu: R ohmy, k kiloohmy, M megaohmy")},
+    {"BtnDelicVypocti", QT_TRANSLATE_NOOP("Ohmira", "Hledej: navrhne dělič z hodnot řady, nejlepší návrh první")},
+    {"CBDRady", QT_TRANSLATE_NOOP("Ohmira", "Řada: řada normalizovaných hodnot (IEC 60063), ze které se odpory berou")},
+    {"LblDStatusPopis", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
+    {"LblDPresna", QT_TRANSLATE_NOOP("Ohmira", "Přesná hodnota chybějícího odporu, se kterou dělič dává právě UOUT, v ohmech")},
+    {"BtnDSestav", QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace: sestaví přesnou hodnotu ze dvou odporů řady na kartě „Kombinace“")},
+    {"SGDelic", QT_TRANSLATE_NOOP("Ohmira", "Návrhy děliče, nejlepší první; dvojklik nebo místní nabídka návrh předá dál")},
+    {"CBDelicProudNasobitel", QT_TRANSLATE_NOOP("Ohmira", "Jednotka proudu: n nanoampéry, u mikroampéry, m miliampéry, A ampéry")},
+    {"Image1", QT_TRANSLATE_NOOP("Ohmira", "Zatížený dělič: R1 ze vstupu na výstup, R2 z výstupu na zem, zátěž odebírá IOUT")},
+    {"Label7", ManualLinkTip},
+    {"LblDVysledky", ResultsLineTip},
+};
+// clang-format on
+
+const std::array<std::string_view, 9> HeaderToolTips{
+    QT_TRANSLATE_NOOP(
+        "Ohmira", "UOUT korig [V]: výstupní napětí, které návrh dává při zátěži IOUT, ve voltech"),
+    QT_TRANSLATE_NOOP(
+        "Ohmira", "UIN korig [V]: vstupní napětí, při kterém návrh dává přesně UOUT, ve voltech"),
+    QT_TRANSLATE_NOOP("Ohmira", "R1 [Ohm]: horní odpor, ze vstupu na výstup, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "R2 [Ohm]: dolní odpor, z výstupu na zem, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "I1 [A]: proud horním odporem R1, v ampérech"),
+    QT_TRANSLATE_NOOP("Ohmira", "I2 [A]: proud dolním odporem R2, v ampérech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Chyba UOUT [%]: o kolik procent se UOUT korig liší od UOUT"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl UOUT [V]: UOUT korig minus UOUT, ve voltech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl UIN [V]: UIN korig minus UIN, ve voltech")};
 
 const GridRow<DividerDesignTab> Grids[] = {
     {&DividerDesignTab::SGDelic, true, GridHeaderFont, 9, 5, 64, 24},
@@ -92,8 +136,16 @@ DividerDesignTab::DividerDesignTab(TabHost& host) : host_(host) {
     SetUpGrids<DividerDesignTab>(*this, Grids);
     SetGrowth(*SGDelic, FillsPage);
     ChainTabOrder<DividerDesignTab>(*this, Controls);
+    for (QWidget* limit : std::initializer_list<QWidget*>{Label46, EDelicProud})
+        limit->setToolTip(ShownText(CurrentLimitTip));
     BindEvents();
     RunHandler([this] { FormCreate(); });
+    SetToolTips(*this, ToolTips);
+    SetHeaderToolTips(*SGDelic, HeaderToolTips);
+    results_ = new ResultsWatch(
+        *LblDVysledky, {SGDelic},
+        {EDelicUIN, EDelicUOUT, EDelicIOUT, CBDelicZadane, EDelicParametr, CBDParametrDekada,
+         CBDNasobitel, CBDRady, EDelicProud, CBDelicProudNasobitel});
     host_.WhenRestored([this] { CBDelicZadaneChange(); });
     host_.WatchReceivers<ShownDesign>(
         [this](std::string_view caption, std::size_t index) { AddDesignAction(caption, index); });
@@ -116,6 +168,7 @@ void DividerDesignTab::BindEvents() {
                 &DividerDesignTab::CBDelicZadaneChange);
     BindHandler(BtnDSestav, &QPushButton::clicked, this, &DividerDesignTab::BtnDSestavClick);
     OpenManualOnClick(*Label7, host_);
+    ShowResistanceCodeValue(*EDelicParametr);
 }
 
 void DividerDesignTab::FormCreate() {
@@ -151,7 +204,10 @@ void DividerDesignTab::BtnDelicVypoctiClick() {
     });
 
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
-    if (const auto* grid = ResultOf(outcome)) SGDelic->SetRowsUnderHeader(*grid);
+    if (const auto* shown = ResultOf(outcome)) {
+        SGDelic->SetRowsUnderHeader(shown->grid);
+        results_->Computed(shown->status);
+    }
 }
 
 void DividerDesignTab::CBDelicZadaneChange() {
@@ -184,12 +240,13 @@ void DividerDesignTab::AddDesignAction(std::string_view text, std::size_t index)
     });
     SGDelic->addAction(menuItem);
     if (index > 0) return;
-    SGDelic->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(SGDelic, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
-        const int row = SGDelic->rowAt(place.y()) + 1;  // the header row is row 0
-        if (row < 1) return;
-        for (QAction* item : SGDelic->actions()) item->setData(row);
-        QMenu::exec(SGDelic->actions(), SGDelic->viewport()->mapToGlobal(place), nullptr, SGDelic);
+    connect(SGDelic, &StringGrid::MenuRequested, this, [this](int row) {
+        const bool design =
+            row >= 1 && static_cast<std::size_t>(row) <= DividerDesign.shownDesigns.size();
+        for (QAction* item : SGDelic->actions()) {
+            item->setData(row);
+            item->setEnabled(design);
+        }
     });
     connect(SGDelic, &QTableWidget::cellDoubleClicked, this, [this](int modelRow, int) {
         RunHandler([this, modelRow] { SGDelicDesignAction(0, modelRow + 1); });

@@ -9,6 +9,7 @@
 #include "divider_tab.h"
 #include "widgets.h"
 
+class ResultsWatch;
 class TabHost;
 
 // The "Dělič Návrh" tab: a loaded voltage divider designed from standard values. It hands the
@@ -48,6 +49,7 @@ class DividerDesignTab : public QWidget {
     TextLabel* Label46;
     EditField* EDelicProud;
     DropDownList* CBDelicProudNasobitel;
+    TextLabel* LblDVysledky;  // whether the grid answers the fields, or why it shows no design
 
     void BtnDelicVypoctiClick();
     void CBDelicZadaneChange();
@@ -66,4 +68,5 @@ class DividerDesignTab : public QWidget {
     void AddDesignAction(std::string_view text, std::size_t index);
 
     TabHost& host_;
+    ResultsWatch* results_;
 };

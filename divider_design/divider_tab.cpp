@@ -66,6 +66,11 @@ Outcome<DividerRequest> WithUsableCurrentLimit(DividerRequest&& request) {
     return std::move(request);
 }
 
+std::string WithoutLeadingBlank(std::string text) {
+    if (text.starts_with(' ')) text.erase(0, 1);
+    return text;
+}
+
 ExactFinding FindingOf(const std::optional<double>& exact) {
     if (!exact) return ExactFinding::NotFound;
     return *exact > 0 ? ExactFinding::Positive : ExactFinding::NotPositive;
@@ -73,10 +78,12 @@ ExactFinding FindingOf(const std::optional<double>& exact) {
 
 // Records the exact value of the free resistor; a search without one keeps the last value, but
 // never offers it again. Returns the text of LblDPresna.
-std::string RecordExactResistance(const DividerRequest& request, DividerTabState& state) {
+std::string RecordExactResistance(const DividerRequest& request, int series,
+                                  DividerTabState& state) {
     const std::optional<double> exact = ExactResistanceOf(request);
     if (exact) state.ExactResistance = *exact;
     state.exactFinding = FindingOf(exact);
+    state.exactSeries = series;
     return ExactLabelText(request.mode, state.exactFinding, state.ExactResistance);
 }
 
@@ -90,15 +97,17 @@ std::vector<ShownDesign> ShownDesigns(const DividerRequest& request, int series,
     return shown;
 }
 
-Outcome<TextGrid> Design(const DividerRequest& request, int series, DividerTabState& state,
-                         DividerDesignSteps& steps) {
-    if (GivesResistor(request.mode)) steps.ExactValueFound(RecordExactResistance(request, state));
+Outcome<DividerDesignShown> Design(const DividerRequest& request, int series,
+                                   DividerTabState& state, DividerDesignSteps& steps) {
+    if (GivesResistor(request.mode))
+        steps.ExactValueFound(RecordExactResistance(request, series, state));
     try {
         DesignDivider(request, state.DividerResults, steps);
-        TextGrid grid =
-            DividerGridText(state.DividerResults, request.uin, request.uout, request.iout);
+        DividerDesignShown shown{
+            DividerGridText(state.DividerResults, request.uin, request.uout, request.iout), ""};
         state.shownDesigns = ShownDesigns(request, series, state.DividerResults);
-        return grid;
+        if (state.DividerResults.Count() == 0) shown.status = NoDesignText(request, series);
+        return shown;
     } catch (const ArithmeticError& fault) {
         return Message{DividerFaultMessage(fault)};
     }
@@ -130,14 +139,38 @@ DividerReading ReadDividerInputs(const DividerFieldTexts& typed, const DividerCh
     return reading;
 }
 
-Outcome<TextGrid> RunDividerDesign(const DividerFieldTexts& typed, const DividerChoices& choices,
-                                   char decimalSeparator, DividerTabState& state,
-                                   DividerDesignSteps& steps) {
+Outcome<DividerDesignShown> RunDividerDesign(const DividerFieldTexts& typed,
+                                             const DividerChoices& choices, char decimalSeparator,
+                                             DividerTabState& state, DividerDesignSteps& steps) {
     DividerReading reading = ReadDividerInputs(typed, choices, decimalSeparator);
     if (reading.repaired) steps.TextsRepaired(*reading.repaired);
     return Then(std::move(reading.outcome), [&](const DividerRequest& request) {
         return Design(request, choices.series, state, steps);
     });
+}
+
+std::string NoDesignText(const DividerRequest& request, int series) {
+    switch (WhyNoDesign(request)) {
+        case NoDesignReason::UoutNotBelowUin:
+            return Translated(
+                QT_TRANSLATE_NOOP("Ohmira", "Žádný návrh: UOUT musí být menší než UIN."));
+        case NoDesignReason::CurrentLimitNotAboveIout:
+            return Translated(QT_TRANSLATE_NOOP(
+                "Ohmira", "Žádný návrh: I1 = IOUT + I2, limit I1 musí být větší než IOUT."));
+        case NoDesignReason::NoPairAccepted:
+            break;
+    }
+    const std::string name(SeriesNames.at(static_cast<std::size_t>(series)));
+    const std::string percent =
+        FormatSignificant(100 * ModeAcceptLimit(request.mode, request.seriesLimit), 3);
+    if (!request.maxI1)
+        return Translated(
+            QT_TRANSLATE_NOOP("Ohmira", "Žádná dvojice řady %1 nemá chybu UOUT pod %2 %."),
+            {name, percent});
+    return Translated(
+        QT_TRANSLATE_NOOP("Ohmira",
+                          "Žádná dvojice řady %1 nemá chybu UOUT pod %2 % při I1 do %3 A."),
+        {name, percent, WithoutLeadingBlank(FormatCurrent(*request.maxI1))});
 }
 
 std::string DividerFaultMessage(const ArithmeticError& fault) {
@@ -166,8 +199,11 @@ ComposeValues ComposeValuesFor(double ohms) {
 
 std::variant<ComposeValues, Message> ComposeExactResistance(const DividerTabState& state) {
     switch (state.exactFinding) {
-        case ExactFinding::Positive:
-            return ComposeValuesFor(state.ExactResistance);
+        case ExactFinding::Positive: {
+            ComposeValues values = ComposeValuesFor(state.ExactResistance);
+            values.series = state.exactSeries;
+            return values;
+        }
         case ExactFinding::NotPositive:
             return Message{QT_TRANSLATE_NOOP(
                 "Ohmira", "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze.")};

@@ -24,7 +24,7 @@ struct DividerFieldTexts {
     std::string uout;        // volts
     std::string parameter;   // the given resistor, in the unit of the multiplier list
     std::string iout;        // microamperes
-    std::string maxCurrent;  // "Proud děličem do:", in the unit of its list; empty: no limit
+    std::string maxCurrent;  // "I1 do:", in the unit of its list; empty: no limit
 
     friend bool operator==(const DividerFieldTexts&, const DividerFieldTexts&) = default;
 };
@@ -44,7 +44,7 @@ DividerMode DividerModeOf(int itemIndex);
 inline constexpr std::string_view DividerNotANumberMessage =
     QT_TRANSLATE_NOOP("Ohmira", "Zadané řetězece nejsou čísla");
 inline constexpr std::string_view DividerCurrentLimitMessage =
-    QT_TRANSLATE_NOOP("Ohmira", "Proud děličem musí být větší než nula.");
+    QT_TRANSLATE_NOOP("Ohmira", "Limit proudu I1 musí být větší než nula.");
 
 // The message when a floating-point fault stops a computation of the divider: "Pro zadané
 // hodnoty nelze dělič spočítat. " and the fault's text with a full stop.
@@ -78,13 +78,14 @@ struct ShownDesign {
 };
 
 // What the tab keeps as long as the window lives: the result list, allocated once, the designs
-// the grid shows, and the exact value of the missing resistor, kept across searches and mode
-// changes.
+// the grid shows, and the exact value of the missing resistor with the series it was designed
+// in, kept across searches and mode changes.
 struct DividerTabState {
     DividerList DividerResults{DividerCapacity};
     std::vector<ShownDesign> shownDesigns;  // grid row 1 first; empty while the grid shows none
     double ExactResistance = 0;             // ohms; the last value a given-resistor search found
     ExactFinding exactFinding = ExactFinding::NotFound;
+    int exactSeries = 1;  // the series list's item index of that search
 };
 
 // What a design reports besides its progress (the stages of DesignDivider), in this order.
@@ -97,14 +98,25 @@ class DividerDesignSteps : public Progress {
     virtual void ExactValueFound(std::string_view /*label*/) {}
 };
 
+// What a design shows: the grid texts (SGDelic: header row and the shown designs) and the status
+// line under its result, which is empty unless no design was found (NoDesignText).
+struct DividerDesignShown {
+    TextGrid grid;
+    std::string status;
+};
+
+// Why a request found no design, in words (WhyNoDesign), with the series of the list's item
+// `series`, the mode's limit and the current limit where it is the pairs that fail.
+std::string NoDesignText(const DividerRequest& request, int series);
+
 // One complete design as "Hledej" runs it: reads the texts (ReadDividerInputs), records the
 // exact value in `state` in the given-resistor modes, searches and sorts into
-// state.DividerResults (DesignDivider) and gives the grid texts (SGDelic: header row and the
-// shown designs). A floating-point fault of the search ends it with a Czech message; the grid
-// and the designs it shows stay as they were.
-Outcome<TextGrid> RunDividerDesign(const DividerFieldTexts& typed, const DividerChoices& choices,
-                                   char decimalSeparator, DividerTabState& state,
-                                   DividerDesignSteps& steps);
+// state.DividerResults (DesignDivider) and gives the grid texts and the status line. A
+// floating-point fault of the search ends it with a Czech message; the grid and the designs it
+// shows stay as they were.
+Outcome<DividerDesignShown> RunDividerDesign(const DividerFieldTexts& typed,
+                                             const DividerChoices& choices, char decimalSeparator,
+                                             DividerTabState& state, DividerDesignSteps& steps);
 
 // The text of LblDPresna after a search in R1Given or R2Given: "R2 = %s Ohm" or "R1 = %s Ohm"
 // with the exact value in engineering notation, or a short note that there is no such resistor.
@@ -112,15 +124,18 @@ std::string ExactLabelText(DividerMode mode, ExactFinding finding, double exactR
 
 // What "Sestav z kombinace" writes into the combination tab for a value in ohms: the item of the
 // multiplier list (0 "R", 1 "k" above 1000, 2 "M" from 1000000) and the text "%3.5f" of the
-// value in that unit with a full stop.
+// value in that unit with a full stop; and the series to build it from, that of the design,
+// which the combination tab searches with no known resistor.
 struct ComposeValues {
     int multiplier;
     std::string text;
+    int series = 1;  // the series list's item index
 };
 ComposeValues ComposeValuesFor(double ohms);
 
-// The values to compose from the tab's state, or the message why the latest given-resistor
-// search left no resistor to compose (none found, or not positive).
+// The values to compose from the tab's state, in the series of the search that found them, or
+// the message why the latest given-resistor search left no resistor to compose (none found, or
+// not positive).
 std::variant<ComposeValues, Message> ComposeExactResistance(const DividerTabState& state);
 
 // How "Zadané:" sets the entry controls for a mode. LblDPresna and BtnDSestav are hidden on

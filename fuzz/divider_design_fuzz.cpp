@@ -81,11 +81,15 @@ class CheckedSteps final : public DividerDesignSteps {
     DividerMode mode_;
 };
 
-void CheckOutcome(const Outcome<TextGrid>& outcome, const DividerTabState& state) {
+void CheckOutcome(const Outcome<DividerDesignShown>& outcome, const DividerTabState& state) {
     if (const auto* message = std::get_if<Message>(&outcome))
         Require(IsMessage(message->text), "a design fails with the tab's message", message->text);
     Require(std::isfinite(state.ExactResistance), "the exact resistor value is finite");
-    if (const auto* grid = ResultOf(outcome)) RequireShownGrid(*grid, 9, 100);
+    if (const auto* shown = ResultOf(outcome)) {
+        RequireShownGrid(shown->grid, 9, 100);
+        Require(shown->status.empty() == !state.shownDesigns.empty(),
+                "the status says why exactly when no design is shown", shown->status);
+    }
 }
 
 // Pairs that one design tries; the large series in the modes that pair two searched resistors

@@ -1,4 +1,5 @@
-// Typed numbers: the separator repair and the conversion, on any text under either separator.
+// Typed numbers: the separator repair and the conversion, and the reading of a resistance field
+// with its resistor codes, on any text under either separator.
 // Input: one byte that picks the regional settings' separator, then the typed text.
 
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "fuzz_check.h"
 #include "number_entry.h"
+#include "resistance_entry.h"
 
 namespace {
 
@@ -58,6 +60,28 @@ void CheckConversion(std::string_view typed, const std::string& repaired, char s
             "the sign of the value is the sign typed", typed);
 }
 
+// A text without a resistor letter reads as the plain number it always was, in the field's unit;
+// a code in its own unit, whatever the field's.
+void CheckResistance(std::string_view typed, const std::string& repaired, char separator) {
+    const bool hasLetter = repaired.find_first_of("RrkKM") != std::string::npos;
+    for (const double unit : {1.0, 1000.0, 1000000.0}) {
+        const std::optional<double> ohms = ReadResistance(repaired, separator, unit);
+        Require(!ohms || std::isfinite(*ohms), "a resistance is finite", typed);
+        if (!hasLetter)
+            Require(SameReading(ohms, ReadScaled(repaired, unit, separator)),
+                    "a plain number reads as before", typed);
+    }
+    const auto code = ParseResistance(repaired, separator, 1.0);
+    Require(!code || code->isCode == hasLetter, "a code is a text with a resistor letter", typed);
+    if (code && code->isCode)
+        Require(SameReading(ReadResistance(repaired, separator, 1.0),
+                            ReadResistance(repaired, separator, 1000000.0)),
+                "a code does not take the field's unit", typed);
+    Require(CodeValueText(repaired, separator).empty() ==
+                !(code && code->isCode && std::isfinite(code->number * code->unit)),
+            "the field shows what a code reads as, and only for a code", typed);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string repaired = NormalizeDecimalSeparator(typed, separator);
     CheckRepair(typed, repaired, separator);
     CheckConversion(typed, repaired, separator);
+    CheckResistance(typed, repaired, separator);
     return 0;
 }

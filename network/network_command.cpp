@@ -8,6 +8,7 @@
 #include "network_run.h"
 #include "number_entry.h"
 #include "own_values.h"
+#include "translation.h"
 #include "unit_names.h"
 
 namespace {
@@ -68,7 +69,9 @@ void AddNetworkCommand(CLI::App& app, CliContext& context) {
         ->type_name("FILE")
         ->check(CLI::Validator(
             [](const std::string& file) {
-                return file.empty() ? "the file name is empty" : std::string();
+                return file.empty()
+                           ? Translated(QT_TRANSLATE_NOOP("Ohmira", "název souboru je prázdný"))
+                           : std::string();
             },
             ""));
     AddWholeNumberOption(*command, "--parts", fields.maxParts, 1, MaxNetworkParts,

@@ -9,7 +9,9 @@
 #include "network_grid.h"
 #include "network_run.h"
 #include "number_entry.h"
+#include "results_watch.h"
 #include "tab_host.h"
+#include "tool_tips.h"
 
 namespace {
 
@@ -31,6 +33,30 @@ TextLabel* Caption(QWidget* parent, const QRect& place, std::string_view text) {
     label->SetText(text);
     return label;
 }
+
+// clang-format off
+const ToolTipRow ToolTips[] = {
+    {"ESiteHodnota", QT_TRANSLATE_NOOP("Ohmira", "Hodnota: odpor, který má síť dát, v jednotce seznamu vedle; kód jako 4k7 nebo 0R47 nese jednotku sám")},
+    {"CBSiteNasobitel", QT_TRANSLATE_NOOP("Ohmira", "Jednotka hodnoty: R ohmy, k kiloohmy, M megaohmy")},
+    {"CBSiteSoucastek", QT_TRANSLATE_NOOP("Ohmira", "Součástek nejvýše: nejvíce odporů, které síť smí mít (1 až 4)")},
+    {"ESiteVyloucit", QT_TRANSLATE_NOOP("Ohmira", "Vyloučit: hodnoty, které nemáte, oddělené mezerou nebo středníkem (4k7; 10k)")},
+    {"BtnSiteHledej", QT_TRANSLATE_NOOP("Ohmira", "Hledej: nejlepší sériově-paralelní sítě, deset pro každý počet součástek")},
+    {"CBSiteRada", QT_TRANSLATE_NOOP("Ohmira", "Řada: řada normalizovaných hodnot v celém rozsahu, nebo „Vlastní…“: vaše hodnoty ze souboru")},
+    {"LblSiteStatus", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
+    {"LblSiteVlastni", QT_TRANSLATE_NOOP("Ohmira", "Soubor vlastních hodnot a kolik hodnot obsahuje")},
+    {"LblSiteVysledky", ResultsLineTip},
+    {"SGSite", QT_TRANSLATE_NOOP("Ohmira", "Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně")},
+};
+// clang-format on
+
+const std::array<std::string_view, 5> HeaderToolTips{
+    QT_TRANSLATE_NOOP(
+        "Ohmira",
+        "Zapojení: jak jsou odpory spojeny: + v sérii, ∥ paralelně, závorky jako v matematice"),
+    QT_TRANSLATE_NOOP("Ohmira", "Výsledek [Ohm]: odpor, který síť dává, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Chyba [%]: o kolik procent se výsledek liší od hledané hodnoty"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]: výsledek minus hledaná hodnota, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Součástek: kolik odporů síť má")};
 
 // The search's moments on the window: the repaired texts go back into their fields at once.
 class NetworkOnWindow final : public BusySteps<NetworkSteps> {
@@ -86,6 +112,7 @@ void NetworkTab::CreateControls() {
     LblSiteVlastni = Place<TextLabel>(this, "LblSiteVlastni", {408, 35, 300, 16}, Arial13);
 
     SGSite = Place<StringGrid>(this, "SGSite", {4, 60, 709, 321}, Arial11);
+    LblSiteVysledky = Place<TextLabel>(this, "LblSiteVysledky", {4, 384, 24, 18}, Arial13Bold);
     SGSite->SetHeaderFont(MakeFont(GridHeaderFont));
     SGSite->SetDefaultSizes(64, 24);
     SGSite->SetColumnCount(static_cast<int>(NetworkGridHeaders.size()));
@@ -96,6 +123,9 @@ void NetworkTab::CreateControls() {
     }
 
     SetGrowth(*SGSite, FillsPage);
+    SetToolTips(*this, ToolTips);
+    SetHeaderToolTips(*SGSite, HeaderToolTips);
+    SetGrowth(*LblSiteVysledky, FollowsBottomLeft);
 
     ChainTabOrder(std::array<QWidget*, 7>{ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek,
                                           ESiteVyloucit, BtnSiteHledej, CBSiteRada, SGSite});
@@ -103,10 +133,15 @@ void NetworkTab::CreateControls() {
 
 void NetworkTab::BindEvents() {
     BindHandler(BtnSiteHledej, &QPushButton::clicked, this, &NetworkTab::Search);
-    BindHandler(ESiteHodnota, &EditField::EnterPressed, this, &NetworkTab::Search);
+    for (EditField* field : {ESiteHodnota, ESiteVyloucit})
+        BindHandler(field, &EditField::EnterPressed, this, &NetworkTab::Search);
     BindHandler(CBSiteNasobitel, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteSoucastek, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteRada, &DropDownList::Changed, this, &NetworkTab::SeriesPicked);
+    ShowResistanceCodeValue(*ESiteHodnota);
+    results_ = new ResultsWatch(
+        *LblSiteVysledky, {SGSite},
+        {ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek, ESiteVyloucit, CBSiteRada});
 }
 
 NetworkFields NetworkTab::Fields() const {
@@ -133,7 +168,7 @@ void NetworkTab::Search() {
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
     if (const auto* answer = ResultOf(outcome)) {
         SGSite->SetRowsUnderHeader(answer->grid);
-        LblSiteStatus->SetText(answer->note);
+        results_->Computed(answer->note);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "series.h"
 #include "widgets.h"
 
+class ResultsWatch;
 class TabHost;
 
 // The "Sítě" tab: the best networks of one to four resistors for a wanted value. Its handlers
@@ -32,7 +33,8 @@ class NetworkTab : public QWidget {
     DropDownList* CBSiteRada;  // E6 .. E192, "Vlastní…"
     StringGrid* SGSite;
     TextLabel* LblSiteStatus;
-    TextLabel* LblSiteVlastni;  // the own-values file's name and how many values it holds
+    TextLabel* LblSiteVlastni;   // the own-values file's name and how many values it holds
+    TextLabel* LblSiteVysledky;  // whether the grid answers the fields (ResultsWatch)
 
     // The item of CBSiteRada that loads own values; the search takes them only once a file is
     // loaded.
@@ -45,7 +47,7 @@ class NetworkTab : public QWidget {
     // What the controls hold for a search: the own values once a file is loaded and picked.
     NetworkFields Fields() const;
 
-    // "Hledej", Enter in "Hodnota:" and a new item of a list: one search.
+    // "Hledej", Enter in "Hodnota:" or "Vyloučit:" and a new item of a list: one search.
     void Search();
     // The "Řada" list: a series, or own values from a file, then a search.
     void SeriesPicked();
@@ -63,6 +65,7 @@ class NetworkTab : public QWidget {
     void RememberOwnValues();
 
     TabHost& host_;
+    ResultsWatch* results_;
     NetworkWorkspace workspace_;
     std::optional<OwnValues> own_;       // the values of the file loaded last
     std::string ownPath_;                // that file

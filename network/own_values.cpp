@@ -1,10 +1,11 @@
 #include "own_values.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <utility>
 
+#include "file_reading.h"
+#include "printable_text.h"
 #include "resistance_entry.h"
 #include "translation.h"
 #include "value_list.h"
@@ -14,54 +15,7 @@ namespace {
 // A line or a file name is quoted in full up to this many characters.
 constexpr std::size_t QuotedLength = 40;
 
-// The code point of the UTF-8 sequence at the start of `text` and its length in bytes; nothing
-// for a byte that begins no valid sequence (a stray continuation byte, a cut or overlong
-// sequence, a surrogate, or beyond U+10FFFF).
-std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return std::pair{char32_t{lead}, std::size_t{1}};
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || text.size() < length) return std::nullopt;
-    char32_t point = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(k) & 0xC0) != 0x80) return std::nullopt;
-        point = (point << 6) | (byte(k) & 0x3F);
-    }
-    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < Smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return std::nullopt;
-    return std::pair{point, length};
-}
-
-// Characters that would move or hide the text around them in a message: the control
-// characters, the line and paragraph separators and the marks of writing direction.
-bool MovesText(char32_t point) {
-    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x200E || point == 0x200F ||
-           (point >= 0x2028 && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
-           point == 0xFEFF;
-}
-
-// `text` as a message shows it: every byte that begins no valid UTF-8 character and every
-// character that MovesText as "?", a tab as the space it separates like, cut after
-// QuotedLength characters with "…".
-std::string Printable(std::string_view text) {
-    std::string shown;
-    for (std::size_t characters = 0; !text.empty(); ++characters) {
-        if (characters == QuotedLength) return shown + "…";
-        const auto decoded = DecodeUtf8(text);
-        const std::size_t length = decoded ? decoded->second : 1;
-        if (decoded && decoded->first == '\t') {
-            shown += ' ';
-        } else if (!decoded || MovesText(decoded->first)) {
-            shown += '?';
-        } else {
-            shown += text.substr(0, length);
-        }
-        text.remove_prefix(length);
-    }
-    return shown;
-}
+std::string Printable(std::string_view text) { return PrintableText(text, QuotedLength); }
 
 std::string Quoted(std::string_view text) {
     return Translated(QT_TRANSLATE_NOOP("Ohmira", "„%1“"), {Printable(text)});
@@ -174,6 +128,8 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
 
 std::string FileNameOf(const std::string& path) {
     const std::u8string name = Utf8Path(path).filename().u8string();
+    // "/" and "limits.txt/" have no last part to name.
+    if (name.empty()) return path;
     return std::string(name.begin(), name.end());
 }
 
@@ -181,8 +137,8 @@ std::variant<std::string, Message> ReadFileText(const std::string& path,
                                                 std::string_view fileName) {
     const Message unreadable{
         Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 nelze přečíst"), {Quoted(fileName)})};
-    const Message tooLarge{
-        Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MB"), {Quoted(fileName)})};
+    const Message tooLarge{Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 je větší než 1 MiB"),
+                                      {Quoted(fileName)})};
     const std::filesystem::path utf8Path = Utf8Path(path);
     const PathFacts facts = LookUp(utf8Path);
     if (facts.kind == PathKind::Unknown) return unreadable;
@@ -190,15 +146,11 @@ std::variant<std::string, Message> ReadFileText(const std::string& path,
         return Message{
             Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není obyčejný soubor"), {Quoted(fileName)})};
     if (facts.size > MaxFileSize) return tooLarge;
-    std::ifstream file(utf8Path, std::ios::binary);
-    if (!file) return unreadable;
     // The file may have grown since, or be one whose size the system does not know.
-    std::string content(MaxFileSize + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad()) return unreadable;
-    content.resize(static_cast<std::size_t>(file.gcount()));
-    if (content.size() > MaxFileSize) return tooLarge;
-    return content;
+    std::optional<std::string> content = ReadWithoutWaiting(utf8Path, MaxFileSize + 1);
+    if (!content) return unreadable;
+    if (content->size() > MaxFileSize) return tooLarge;
+    return std::move(*content);
 }
 
 std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::string_view fileName,

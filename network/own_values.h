@@ -41,13 +41,15 @@ inline constexpr std::size_t MaxFileSize = 1 << 20;
 
 // Paths are UTF-8 text (as Qt and the command line give them) on every system.
 
-// The last part of `path`: the file's name as messages and the summary show it.
+// The last part of `path`: the file's name as messages and the summary show it; the path as it
+// is where it ends in a separator ("/", "limits.txt/").
 std::string FileNameOf(const std::string& path);
 
 // The whole content of the regular file at `path`, or a message naming `fileName` when it
 // cannot be read or is longer than MaxFileSize bytes. Whatever is not a regular file (a folder,
 // a named pipe, a device) and a regular file longer than that are refused before the file is
-// opened, so that nothing waits for a writer or reads without end.
+// opened, so that nothing waits for a writer or reads without end; a file that has nothing to
+// give at once (ReadWithoutWaiting) cannot be read.
 std::variant<std::string, Message> ReadFileText(const std::string& path, std::string_view fileName);
 
 // The own values of the file at `path` (ReadFileText, then ReadOwnValues), or the message of the

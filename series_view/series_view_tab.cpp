@@ -7,6 +7,7 @@
 #include "series.h"
 #include "series_grid.h"
 #include "tab_host.h"
+#include "tool_tips.h"
 
 namespace {
 
@@ -16,6 +17,14 @@ const ControlRow<SeriesViewTab> Controls[] = {
     {NAMED(SeriesViewTab, CBRadyRada), {52, 4, 77, 22}, SeriesItems, Arial11, 0},
     {NAMED(SeriesViewTab, Label45), {575, 8, 133, 16}, ManualLinkText, LinkFont, NoTabStop},
     {NAMED(SeriesViewTab, SGRady), {4, 32, 709, 369}, "", {"Arial", 13, true}, 1},
+};
+// clang-format on
+
+// clang-format off
+const ToolTipRow ToolTips[] = {
+    {"CBRadyRada", QT_TRANSLATE_NOOP("Ohmira", "Řada: řada normalizovaných hodnot (IEC 60063), kterou tabulka ukazuje")},
+    {"SGRady", QT_TRANSLATE_NOOP("Ohmira", "Hodnoty řady v jedné dekádě; v ostatních dekádách jsou tytéž násobené 10, 100, …")},
+    {"Label45", ManualLinkTip},
 };
 // clang-format on
 
@@ -43,6 +52,7 @@ SeriesViewTab::SeriesViewTab(TabHost& host) {
     ChainTabOrder<SeriesViewTab>(*this, Controls);
     BindEvents();
     OpenManualOnClick(*Label45, host);
+    SetToolTips(*this, ToolTips);
     RunHandler([this] {
         CBRadyRada->SetItemIndex(1);
         CBRadyRadaChange();

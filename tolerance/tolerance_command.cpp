@@ -10,6 +10,7 @@
 
 #include "divider_calc_update.h"
 #include "tolerance_update.h"
+#include "translation.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ void AddToleranceCommand(CLI::App& app, CliContext& context) {
     AddSeriesOption(*command, "--series", arguments->series,
                     "Both resistors get the tolerance of this series");
     AddNamedOption(*command, "--dist", arguments->distribution, DistributionOptionNames,
-                   "distribution", "The distribution of the Monte Carlo draws");
+                   QT_TRANSLATE_NOOP("Ohmira", "rozdělení"),
+                   "The distribution of the Monte Carlo draws");
     AddWholeNumberOption(*command, "--samples", arguments->samples, std::size_t{1000},
                          std::size_t{10000000}, "Monte Carlo samples");
     AddWholeNumberOption(*command, "--seed", arguments->seed, std::uint64_t{0},

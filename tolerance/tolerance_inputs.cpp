@@ -151,4 +151,7 @@ void TakeOverDesign(const ShownDesign& design, char decimalSeparator, ToleranceT
     texts.uin = FieldText(design.uin, decimalSeparator);
     texts.r1Tolerance = NormalizeDecimalSeparator(preset.percent, decimalSeparator);
     texts.r2Tolerance = texts.r1Tolerance;
+    // A window set for an earlier design would judge this one by that design's output.
+    texts.windowLow.clear();
+    texts.windowHigh.clear();
 }

@@ -103,7 +103,8 @@ std::optional<std::size_t> PresetOf(const ToleranceTexts& texts, char decimalSep
 // What the tab's fields and lists hold after taking over a design of the divider design tab:
 // R1 and R2 in the largest unit in which they are at least 1 ("R" below 1 ohm), IOUT likewise
 // in its units, UIN, and the series' preset as both resistors' tolerance, each value with
-// twelve significant digits and `decimalSeparator`; the other fields and lists are kept.
+// twelve significant digits and `decimalSeparator`; the window for UOUT emptied, as it was set
+// for another design; the other fields and lists are kept.
 // Throws std::out_of_range for a series outside E6 .. E192.
 void TakeOverDesign(const ShownDesign& design, char decimalSeparator, ToleranceTexts& texts,
                     ToleranceChoices& choices);

@@ -16,6 +16,7 @@
 #include "handler_errors.h"
 #include "number_entry.h"
 #include "tab_host.h"
+#include "tool_tips.h"
 
 namespace {
 
@@ -86,6 +87,40 @@ const ControlRow Controls[] = {
 };
 // clang-format on
 
+// clang-format off
+const ToolTipRow ToolTips[] = {
+    {"EUin", QT_TRANSLATE_NOOP("Ohmira", "UIN: jmenovité napětí na vstupu děliče, ve voltech")},
+    {"EUinTolerance", QT_TRANSLATE_NOOP("Ohmira", "Tolerance UIN, ± v procentech")},
+    {"ER1", QT_TRANSLATE_NOOP("Ohmira", "R1: jmenovitý horní odpor, ze vstupu na výstup, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám")},
+    {"CBR1Unit", QT_TRANSLATE_NOOP("Ohmira", "Jednotka odporu: R ohmy, k kiloohmy, M megaohmy")},
+    {"ER1Tolerance", QT_TRANSLATE_NOOP("Ohmira", "Tolerance R1, ± v procentech")},
+    {"ER2", QT_TRANSLATE_NOOP("Ohmira", "R2: jmenovitý dolní odpor, z výstupu na zem, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám")},
+    {"CBR2Unit", QT_TRANSLATE_NOOP("Ohmira", "Jednotka odporu: R ohmy, k kiloohmy, M megaohmy")},
+    {"ER2Tolerance", QT_TRANSLATE_NOOP("Ohmira", "Tolerance R2, ± v procentech")},
+    {"EIout", QT_TRANSLATE_NOOP("Ohmira", "IOUT: jmenovitý proud, který zátěž odebírá z výstupu, v jednotce seznamu vedle")},
+    {"CBIoutUnit", QT_TRANSLATE_NOOP("Ohmira", "Jednotka proudu: n nanoampéry, u mikroampéry, m miliampéry, A ampéry")},
+    {"EIoutTolerance", QT_TRANSLATE_NOOP("Ohmira", "Tolerance IOUT, ± v procentech")},
+    {"CBPreset", QT_TRANSLATE_NOOP("Ohmira", "Řada: obvyklá tolerance odporů dané řady; nastaví tolerance R1 i R2")},
+    {"CBDistribution", QT_TRANSLATE_NOOP("Ohmira", "Rozdělení: jak se hodnoty součástek rozptylují v mezích tolerance (pro Monte Carlo)")},
+    {"EWindowLow", QT_TRANSLATE_NOOP("Ohmira", "UOUT od: dolní mez okna výstupního napětí, ve voltech")},
+    {"EWindowHigh", QT_TRANSLATE_NOOP("Ohmira", "do: horní mez okna výstupního napětí, ve voltech")},
+    {"SGTolerance", QT_TRANSLATE_NOOP("Ohmira", "Meze výstupního napětí podle tří metod")},
+    {"LblShare", QT_TRANSLATE_NOOP("Ohmira", "Podíl vzorků Monte Carlo, jejichž UOUT leží v okně, v procentech")},
+    {"LblMessage", QT_TRANSLATE_NOOP("Ohmira", "Proč nelze počítat")},
+};
+// clang-format on
+
+const std::array<std::string_view, 5> HeaderToolTips{
+    QT_TRANSLATE_NOOP("Ohmira", "Metoda: jak jsou meze spočteny"),
+    QT_TRANSLATE_NOOP("Ohmira", "Min [V]: nejnižší výstupní napětí podle metody, ve voltech"),
+    QT_TRANSLATE_NOOP(
+        "Ohmira",
+        "Jmenovitě [V]: výstupní napětí se všemi součástkami na jmenovité hodnotě, ve voltech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Max [V]: nejvyšší výstupní napětí podle metody, ve voltech"),
+    QT_TRANSLATE_NOOP("Ohmira",
+                      "Odchylka [%]: o kolik procent leží Min nebo Max od jmenovité hodnoty, "
+                      "vzdálenější z obou")};
+
 constexpr QRect SharePlace{8, 184, 0, 19};
 constexpr QRect MessagePlace{8, 208, 312, 88};
 constexpr QRect ChartPlace{328, 0, 388, 298};
@@ -122,6 +157,8 @@ ToleranceTab::ToleranceTab(TabHost& host) : host_(host) {
     host_.Receive<ShownDesign>(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
                                [this](const ShownDesign& design) { TakeOver(design); });
     RunHandler([this] { Recalculate(); });
+    SetToolTips(*this, ToolTips);
+    SetHeaderToolTips(*SGTolerance, HeaderToolTips);
     host_.WhenRestored([this] { Recalculate(); });
 }
 
@@ -222,6 +259,10 @@ void ToleranceTab::CreateChart() {
     HistogramChart->setRenderHint(QPainter::Antialiasing);
     HistogramChart->setGeometry(ChartPlace);
     SetGrowth(*HistogramChart, {0, 1, 0, 1});
+    HistogramChart->setToolTip(
+        ShownText(QT_TRANSLATE_NOOP("Ohmira",
+                                    "Histogram 100 000 vzorků Monte Carlo, jmenovité výstupní "
+                                    "napětí a meze nejhoršího případu")));
     // A picture to read, not a control: the Tab key goes through the fields and lists only.
     HistogramChart->setFocusPolicy(Qt::NoFocus);
     HistogramChart->show();
@@ -252,6 +293,7 @@ void ToleranceTab::BindEvents() {
             },
             row.member);
     }
+    for (EditField* resistance : {ER1, ER2}) ShowResistanceCodeValue(*resistance);
 }
 
 ToleranceTexts ToleranceTab::Texts() const {

@@ -68,10 +68,6 @@
         <translation>Values</translation>
     </message>
     <message>
-        <source>Proud děličem do:</source>
-        <translation>I1 max:</translation>
-    </message>
-    <message>
         <source>Kombinace</source>
         <translation>Combinations</translation>
     </message>
@@ -180,10 +176,6 @@
         <translation>The values entered are not numbers</translation>
     </message>
     <message>
-        <source>Proud děličem musí být větší než nula.</source>
-        <translation>The divider current limit must be greater than zero.</translation>
-    </message>
-    <message>
         <source>Zapojení</source>
         <translation>Network</translation>
     </message>
@@ -276,8 +268,8 @@
         <translation>The file %1 cannot be read</translation>
     </message>
     <message>
-        <source>Soubor %1 je větší než 1 MB</source>
-        <translation>The file %1 is larger than 1 MB</translation>
+        <source>Soubor %1 je větší než 1 MiB</source>
+        <translation>The file %1 is larger than 1 MiB</translation>
     </message>
     <message>
         <source>%1 není obyčejný soubor</source>
@@ -380,12 +372,508 @@
         <translation>writing is not permitted</translation>
     </message>
     <message>
+        <source>Výsledky patří k předchozímu zadání – stiskněte Hledej</source>
+        <translation>These results belong to earlier input – press Search</translation>
+    </message>
+    <message>
+        <source>I1 do:</source>
+        <translation>I1 max:</translation>
+    </message>
+    <message>
+        <source>I1 je proud odporem R1, ze vstupu do děliče: I1 = IOUT + I2, sloupec „I1 [A]“. Hledají se jen návrhy, jejichž I1 není větší. Prázdné pole: bez omezení.</source>
+        <translation>I1 is the current through R1, from the input into the divider: I1 = IOUT + I2, the column “I1 [A]”. Only designs whose I1 is not larger are searched. An empty field: no limit.</translation>
+    </message>
+    <message>
+        <source>Žádný návrh: UOUT musí být menší než UIN.</source>
+        <translation>No design: UOUT must be below UIN.</translation>
+    </message>
+    <message>
+        <source>Žádný návrh: I1 = IOUT + I2, limit I1 musí být větší než IOUT.</source>
+        <translation>No design: I1 = IOUT + I2, so the I1 limit must be above IOUT.</translation>
+    </message>
+    <message>
+        <source>Žádná dvojice řady %1 nemá chybu UOUT pod %2 %.</source>
+        <translation>No pair of %1 has a UOUT error below %2 %.</translation>
+    </message>
+    <message>
+        <source>Žádná dvojice řady %1 nemá chybu UOUT pod %2 % při I1 do %3 A.</source>
+        <translation>No pair of %1 has a UOUT error below %2 % with I1 up to %3 A.</translation>
+    </message>
+    <message>
+        <source>Limit proudu I1 musí být větší než nula.</source>
+        <translation>The I1 limit must be above zero.</translation>
+    </message>
+    <message>
         <source>%1 je hodnota řady %2</source>
         <translation>%1 is a value of the %2 series</translation>
     </message>
     <message>
         <source>%1 je jednou z vlastních hodnot</source>
         <translation>%1 is one of your own values</translation>
+    </message>
+    <message>
+        <source>Hledání dvojic…</source>
+        <translation>Searching pairs…</translation>
+    </message>
+    <message>
+        <source>Zda výsledky patří k zadání na obrazovce</source>
+        <translation>Whether the results belong to the inputs on screen</translation>
+    </message>
+    <message>
+        <source>Otevře příručku programu (F1)</source>
+        <translation>Opens the program&apos;s manual (F1)</translation>
+    </message>
+    <message>
+        <source>Ohmira – příručka</source>
+        <translation>Ohmira – manual</translation>
+    </message>
+    <message>
+        <source>Hodnota: odpor, který má dvojice dát, v jednotce seznamu vedle; kód jako 4k7 nebo 0R47 nese jednotku sám</source>
+        <translation>Value: the resistance the pair should give, in the unit of the list beside it; a code such as 4k7 or 0R47 carries its own unit</translation>
+    </message>
+    <message>
+        <source>Jednotka hodnoty: R ohmy, k kiloohmy, M megaohmy</source>
+        <translation>Unit of the value: R ohms, k kilohms, M megohms</translation>
+    </message>
+    <message>
+        <source>Hledej: dva odpory řady, jejichž sériové a paralelní spojení se hodnotě blíží nejvíce</source>
+        <translation>Search: the two resistors of the series whose series and parallel connections come closest to the value</translation>
+    </message>
+    <message>
+        <source>Řada: řada normalizovaných hodnot (IEC 60063), ze které se odpory berou</source>
+        <translation>Ser.: the series of standard values (IEC 60063) the resistors are taken from</translation>
+    </message>
+    <message>
+        <source>Co hledání právě dělá</source>
+        <translation>What the search is doing</translation>
+    </message>
+    <message>
+        <source>Známý odpor: jeden odpor dvojice je dán (pole pod ním); hledá se jen jeho partner z řady</source>
+        <translation>Known R: one resistor of the pair is given (the field below); only its partner from the series is searched</translation>
+    </message>
+    <message>
+        <source>Známý odpor: odpor, který už máte, v jednotce seznamu vedle</source>
+        <translation>Known R: the resistor you already have, in the unit of the list beside it</translation>
+    </message>
+    <message>
+        <source>Jednotka známého odporu: R ohmy, k kiloohmy, M megaohmy</source>
+        <translation>Unit of the known resistor: R ohms, k kilohms, M megohms</translation>
+    </message>
+    <message>
+        <source>R1 a R2 v sérii (Výsledek = R1 + R2), nejbližší první</source>
+        <translation>R1 and R2 in series (Result = R1 + R2), closest first</translation>
+    </message>
+    <message>
+        <source>R1 a R2 paralelně (Výsledek = R1 × R2 / (R1 + R2)), nejbližší první</source>
+        <translation>R1 and R2 in parallel (Result = R1 × R2 / (R1 + R2)), closest first</translation>
+    </message>
+    <message>
+        <source>Výsledek [Ohm]: odpor, který dvojice dává, v ohmech</source>
+        <translation>Result [Ohm]: the resistance the pair gives, in ohms</translation>
+    </message>
+    <message>
+        <source>R1 [Ohm]: první odpor dvojice, v ohmech</source>
+        <translation>R1 [Ohm]: the first resistor of the pair, in ohms</translation>
+    </message>
+    <message>
+        <source>R2 [Ohm]: druhý odpor dvojice, v ohmech</source>
+        <translation>R2 [Ohm]: the second resistor of the pair, in ohms</translation>
+    </message>
+    <message>
+        <source>Chyba [%]: o kolik procent se výsledek liší od hledané hodnoty</source>
+        <translation>Error [%]: how far the result lies from the wanted value, in percent</translation>
+    </message>
+    <message>
+        <source>Rozdíl [Ohm]: výsledek minus hledaná hodnota, v ohmech</source>
+        <translation>Diff. [Ohm]: the result minus the wanted value, in ohms</translation>
+    </message>
+    <message>
+        <source>UIN: napětí na vstupu děliče, ve voltech</source>
+        <translation>UIN: the input voltage of the divider, in volts</translation>
+    </message>
+    <message>
+        <source>UOUT: požadované napětí na výstupu děliče při zátěži IOUT, ve voltech</source>
+        <translation>UOUT: the wanted output voltage of the divider under the load IOUT, in volts</translation>
+    </message>
+    <message>
+        <source>IOUT: proud, který zátěž odebírá z výstupu, v mikroampérech; prázdné pole: bez zátěže</source>
+        <translation>IOUT: the current the load draws from the output, in microamperes; an empty field: no load</translation>
+    </message>
+    <message>
+        <source>Zadané: co je kromě napětí pevně dáno: nic, R1, R2, nebo dekáda R1 či R2</source>
+        <translation>Given: what is fixed besides the voltages: nothing, R1, R2, or the decade of R1 or R2</translation>
+    </message>
+    <message>
+        <source>Zadaný odpor (R1 nebo R2 podle „Zadané“), v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám</source>
+        <translation>The given resistor (R1 or R2, as &quot;Given&quot; says), in the unit of the list beside it; a code such as 4k7 carries its own unit</translation>
+    </message>
+    <message>
+        <source>Dekáda, ve které zadaný odpor leží, v ohmech</source>
+        <translation>The decade in which the given resistor lies, in ohms</translation>
+    </message>
+    <message>
+        <source>Jednotka zadaného odporu: R ohmy, k kiloohmy, M megaohmy</source>
+        <translation>Unit of the given resistor: R ohms, k kilohms, M megohms</translation>
+    </message>
+    <message>
+        <source>Hledej: navrhne dělič z hodnot řady, nejlepší návrh první</source>
+        <translation>Search: designs the divider from values of the series, the best design first</translation>
+    </message>
+    <message>
+        <source>Přesná hodnota chybějícího odporu, se kterou dělič dává právě UOUT, v ohmech</source>
+        <translation>The exact value of the missing resistor, with which the divider gives exactly UOUT, in ohms</translation>
+    </message>
+    <message>
+        <source>Sestav z kombinace: sestaví přesnou hodnotu ze dvou odporů řady na kartě „Kombinace“</source>
+        <translation>Build from pair: builds the exact value from two resistors of the series on the &quot;Combinations&quot; tab</translation>
+    </message>
+    <message>
+        <source>Návrhy děliče, nejlepší první; dvojklik nebo místní nabídka návrh předá dál</source>
+        <translation>The divider&apos;s designs, best first; a double-click or the context menu hands a design over</translation>
+    </message>
+    <message>
+        <source>Jednotka proudu: n nanoampéry, u mikroampéry, m miliampéry, A ampéry</source>
+        <translation>Unit of the current: n nanoamperes, u microamperes, m milliamperes, A amperes</translation>
+    </message>
+    <message>
+        <source>Zatížený dělič: R1 ze vstupu na výstup, R2 z výstupu na zem, zátěž odebírá IOUT</source>
+        <translation>The loaded divider: R1 from the input to the output, R2 from the output to ground, the load draws IOUT</translation>
+    </message>
+    <message>
+        <source>UOUT korig [V]: výstupní napětí, které návrh dává při zátěži IOUT, ve voltech</source>
+        <translation>Vout corr. [V]: the output voltage the design gives under the load IOUT, in volts</translation>
+    </message>
+    <message>
+        <source>UIN korig [V]: vstupní napětí, při kterém návrh dává přesně UOUT, ve voltech</source>
+        <translation>Vin corr. [V]: the input voltage at which the design gives exactly UOUT, in volts</translation>
+    </message>
+    <message>
+        <source>R1 [Ohm]: horní odpor, ze vstupu na výstup, v ohmech</source>
+        <translation>R1 [Ohm]: the upper resistor, from the input to the output, in ohms</translation>
+    </message>
+    <message>
+        <source>R2 [Ohm]: dolní odpor, z výstupu na zem, v ohmech</source>
+        <translation>R2 [Ohm]: the lower resistor, from the output to ground, in ohms</translation>
+    </message>
+    <message>
+        <source>I1 [A]: proud horním odporem R1, v ampérech</source>
+        <translation>I1 [A]: the current through R1, the upper resistor, in amperes</translation>
+    </message>
+    <message>
+        <source>I2 [A]: proud dolním odporem R2, v ampérech</source>
+        <translation>I2 [A]: the current through R2, the lower resistor, in amperes</translation>
+    </message>
+    <message>
+        <source>Chyba UOUT [%]: o kolik procent se UOUT korig liší od UOUT</source>
+        <translation>Error Vout [%]: how far Vout corr. lies from UOUT, in percent</translation>
+    </message>
+    <message>
+        <source>Rozdíl UOUT [V]: UOUT korig minus UOUT, ve voltech</source>
+        <translation>Diff. Vout [V]: Vout corr. minus UOUT, in volts</translation>
+    </message>
+    <message>
+        <source>Rozdíl UIN [V]: UIN korig minus UIN, ve voltech</source>
+        <translation>Diff. Vin [V]: Vin corr. minus UIN, in volts</translation>
+    </message>
+    <message>
+        <source>UIN: vstupní napětí, při kterém dělič dává zadané UOUT, ve voltech</source>
+        <translation>UIN: the input voltage at which the divider gives the UOUT entered, in volts</translation>
+    </message>
+    <message>
+        <source>UOUT: napětí na výstupu děliče, ve voltech</source>
+        <translation>UOUT: the output voltage of the divider, in volts</translation>
+    </message>
+    <message>
+        <source>UOUT: výstupní napětí, které dělič s těmito hodnotami dává, ve voltech</source>
+        <translation>UOUT: the output voltage the divider gives with these values, in volts</translation>
+    </message>
+    <message>
+        <source>IOUT: proud, který zátěž odebírá z výstupu, v jednotce seznamu vedle</source>
+        <translation>IOUT: the current the load draws from the output, in the unit of the list beside it</translation>
+    </message>
+    <message>
+        <source>IOUT: proud, který zátěž odebírá z výstupu, v ampérech</source>
+        <translation>IOUT: the current the load draws from the output, in amperes</translation>
+    </message>
+    <message>
+        <source>IIN: proud do vstupu děliče, tedy horním odporem R1, v jednotce seznamu vedle</source>
+        <translation>IIN: the current into the divider&apos;s input, the current through R1, in the unit of the list beside it</translation>
+    </message>
+    <message>
+        <source>IIN: proud do vstupu děliče, tedy horním odporem R1, v ampérech</source>
+        <translation>IIN: the current into the divider&apos;s input, the current through R1, in amperes</translation>
+    </message>
+    <message>
+        <source>Zatížený dělič: R1 ze vstupu na výstup, R2 z výstupu na zem, zátěž odebírá IOUT, do vstupu teče IIN</source>
+        <translation>The loaded divider: R1 from the input to the output, R2 from the output to ground, the load draws IOUT, IIN flows into the input</translation>
+    </message>
+    <message>
+        <source>R1: horní odpor, ze vstupu na výstup, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám</source>
+        <translation>R1: the upper resistor, from the input to the output, in the unit of the list beside it; a code such as 4k7 carries its own unit</translation>
+    </message>
+    <message>
+        <source>R2: dolní odpor, z výstupu na zem, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám</source>
+        <translation>R2: the lower resistor, from the output to ground, in the unit of the list beside it; a code such as 4k7 carries its own unit</translation>
+    </message>
+    <message>
+        <source>Jednotka odporu: R ohmy, k kiloohmy, M megaohmy</source>
+        <translation>Unit of the resistor: R ohms, k kilohms, M megohms</translation>
+    </message>
+    <message>
+        <source>Řada: řada normalizovaných hodnot (IEC 60063), kterou tabulka ukazuje</source>
+        <translation>Ser.: the series of standard values (IEC 60063) that the table shows</translation>
+    </message>
+    <message>
+        <source>Hodnoty řady v jedné dekádě; v ostatních dekádách jsou tytéž násobené 10, 100, …</source>
+        <translation>The values of the series in one decade; the other decades hold the same times 10, 100, …</translation>
+    </message>
+    <message>
+        <source>Hodnota: odpor, který má síť dát, v jednotce seznamu vedle; kód jako 4k7 nebo 0R47 nese jednotku sám</source>
+        <translation>Value: the resistance the network should give, in the unit of the list beside it; a code such as 4k7 or 0R47 carries its own unit</translation>
+    </message>
+    <message>
+        <source>Součástek nejvýše: nejvíce odporů, které síť smí mít (1 až 4)</source>
+        <translation>Max. parts: the most resistors a network may have (1 to 4)</translation>
+    </message>
+    <message>
+        <source>Vyloučit: hodnoty, které nemáte, oddělené mezerou nebo středníkem (4k7; 10k)</source>
+        <translation>Exclude: values you lack, separated by spaces or semicolons (4k7; 10k)</translation>
+    </message>
+    <message>
+        <source>Hledej: nejlepší sériově-paralelní sítě, deset pro každý počet součástek</source>
+        <translation>Search: the best series-parallel networks, ten for each count of parts</translation>
+    </message>
+    <message>
+        <source>Řada: řada normalizovaných hodnot v celém rozsahu, nebo „Vlastní…“: vaše hodnoty ze souboru</source>
+        <translation>Ser.: a series of standard values over its whole range, or &quot;Own…&quot;: your own values from a file</translation>
+    </message>
+    <message>
+        <source>Soubor vlastních hodnot a kolik hodnot obsahuje</source>
+        <translation>The own-values file and how many values it holds</translation>
+    </message>
+    <message>
+        <source>Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně</source>
+        <translation>The networks, best first for each count of parts; + in series, ∥ in parallel</translation>
+    </message>
+    <message>
+        <source>Zapojení: jak jsou odpory spojeny: + v sérii, ∥ paralelně, závorky jako v matematice</source>
+        <translation>Network: how the resistors are connected: + in series, ∥ in parallel, brackets as in arithmetic</translation>
+    </message>
+    <message>
+        <source>Výsledek [Ohm]: odpor, který síť dává, v ohmech</source>
+        <translation>Result [Ohm]: the resistance the network gives, in ohms</translation>
+    </message>
+    <message>
+        <source>Součástek: kolik odporů síť má</source>
+        <translation>Parts: how many resistors the network has</translation>
+    </message>
+    <message>
+        <source>UIN: jmenovité napětí na vstupu děliče, ve voltech</source>
+        <translation>UIN: the nominal input voltage of the divider, in volts</translation>
+    </message>
+    <message>
+        <source>Tolerance UIN, ± v procentech</source>
+        <translation>Tolerance of UIN, ± in percent</translation>
+    </message>
+    <message>
+        <source>R1: jmenovitý horní odpor, ze vstupu na výstup, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám</source>
+        <translation>R1: the nominal upper resistor, from the input to the output, in the unit of the list beside it; a code such as 4k7 carries its own unit</translation>
+    </message>
+    <message>
+        <source>Tolerance R1, ± v procentech</source>
+        <translation>Tolerance of R1, ± in percent</translation>
+    </message>
+    <message>
+        <source>R2: jmenovitý dolní odpor, z výstupu na zem, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám</source>
+        <translation>R2: the nominal lower resistor, from the output to ground, in the unit of the list beside it; a code such as 4k7 carries its own unit</translation>
+    </message>
+    <message>
+        <source>Tolerance R2, ± v procentech</source>
+        <translation>Tolerance of R2, ± in percent</translation>
+    </message>
+    <message>
+        <source>IOUT: jmenovitý proud, který zátěž odebírá z výstupu, v jednotce seznamu vedle</source>
+        <translation>IOUT: the nominal current the load draws from the output, in the unit of the list beside it</translation>
+    </message>
+    <message>
+        <source>Tolerance IOUT, ± v procentech</source>
+        <translation>Tolerance of IOUT, ± in percent</translation>
+    </message>
+    <message>
+        <source>Řada: obvyklá tolerance odporů dané řady; nastaví tolerance R1 i R2</source>
+        <translation>Series: the usual tolerance of the resistors of a series; sets the tolerances of R1 and R2</translation>
+    </message>
+    <message>
+        <source>Rozdělení: jak se hodnoty součástek rozptylují v mezích tolerance (pro Monte Carlo)</source>
+        <translation>Distrib.: how the parts&apos; values spread within their tolerances (for Monte Carlo)</translation>
+    </message>
+    <message>
+        <source>UOUT od: dolní mez okna výstupního napětí, ve voltech</source>
+        <translation>Window: the lower limit of the output voltage&apos;s window, in volts</translation>
+    </message>
+    <message>
+        <source>do: horní mez okna výstupního napětí, ve voltech</source>
+        <translation>to: the upper limit of the output voltage&apos;s window, in volts</translation>
+    </message>
+    <message>
+        <source>Meze výstupního napětí podle tří metod</source>
+        <translation>The limits of the output voltage by three methods</translation>
+    </message>
+    <message>
+        <source>Podíl vzorků Monte Carlo, jejichž UOUT leží v okně, v procentech</source>
+        <translation>The share of the Monte Carlo samples whose UOUT lies inside the window, in percent</translation>
+    </message>
+    <message>
+        <source>Proč nelze počítat</source>
+        <translation>Why nothing can be computed</translation>
+    </message>
+    <message>
+        <source>Metoda: jak jsou meze spočteny</source>
+        <translation>Method: how the limits are computed</translation>
+    </message>
+    <message>
+        <source>Min [V]: nejnižší výstupní napětí podle metody, ve voltech</source>
+        <translation>Min [V]: the lowest output voltage by the method, in volts</translation>
+    </message>
+    <message>
+        <source>Jmenovitě [V]: výstupní napětí se všemi součástkami na jmenovité hodnotě, ve voltech</source>
+        <translation>Nominal [V]: the output voltage with every part at its nominal value, in volts</translation>
+    </message>
+    <message>
+        <source>Max [V]: nejvyšší výstupní napětí podle metody, ve voltech</source>
+        <translation>Max [V]: the highest output voltage by the method, in volts</translation>
+    </message>
+    <message>
+        <source>Odchylka [%]: o kolik procent leží Min nebo Max od jmenovité hodnoty, vzdálenější z obou</source>
+        <translation>Deviation [%]: how far Min or Max lies from the nominal output, the farther of the two, in percent</translation>
+    </message>
+    <message>
+        <source>Histogram 100 000 vzorků Monte Carlo, jmenovité výstupní napětí a meze nejhoršího případu</source>
+        <translation>Histogram of the 100 000 Monte Carlo samples, the nominal output voltage and the worst-case limits</translation>
+    </message>
+    <message>
+        <source>veličina</source>
+        <translation>quantity</translation>
+    </message>
+    <message>
+        <source>není konečné číslo: %1</source>
+        <translation>not a finite number: %1</translation>
+    </message>
+    <message>
+        <source>Volba %1 je zadána dvakrát</source>
+        <translation>The option %1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1: chybí %2</source>
+        <translation>%1: %2 missing</translation>
+    </message>
+    <message>
+        <source>jazyk musí být cs nebo en, ne „%1“</source>
+        <translation>the language must be cs or en, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>desetinný oddělovač musí být „.“ nebo „,“, ne „%1“</source>
+        <translation>the decimal separator must be &quot;.&quot; or &quot;,&quot;, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>násobitel</source>
+        <translation>multiplier</translation>
+    </message>
+    <message>
+        <source>jednotka</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>%1 nebo %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 musí být %2, ne %3</source>
+        <translation>the %1 must be %2, not %3</translation>
+    </message>
+    <message>
+        <source>řada</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>musí být celé číslo od %1 do %2, ne %3</source>
+        <translation>must be a whole number from %1 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>Chybí příkaz</source>
+        <translation>A subcommand is required</translation>
+    </message>
+    <message>
+        <source>Chybí %1</source>
+        <translation>%1 is required</translation>
+    </message>
+    <message>
+        <source>Nečekaný argument: %1</source>
+        <translation>The following argument was not expected: %1</translation>
+    </message>
+    <message>
+        <source>Nečekané argumenty: %1</source>
+        <translation>The following arguments were not expected: %1</translation>
+    </message>
+    <message>
+        <source>%1: příliš mnoho hodnot</source>
+        <translation>%1: too many values</translation>
+    </message>
+    <message>
+        <source>%1: chybí hodnota</source>
+        <translation>%1: a value is missing</translation>
+    </message>
+    <message>
+        <source>%1 nelze zadat spolu s %2</source>
+        <translation>%1 excludes %2</translation>
+    </message>
+    <message>
+        <source>%1: nelze přečíst %2</source>
+        <translation>%1: cannot read %2</translation>
+    </message>
+    <message>
+        <source>Nápovědu vypíše volba --help.</source>
+        <translation>Run with --help for more information.</translation>
+    </message>
+    <message>
+        <source>odpor</source>
+        <translation>resistor</translation>
+    </message>
+    <message>
+        <source>dekáda musí být pořadí položky 0..8, ne %1</source>
+        <translation>the decade must be an item index 0..8, not %1</translation>
+    </message>
+    <message>
+        <source>název souboru je prázdný</source>
+        <translation>the file name is empty</translation>
+    </message>
+    <message>
+        <source>rozdělení</source>
+        <translation>distribution</translation>
+    </message>
+    <message>
+        <source>výstup je otevřen jen pro čtení</source>
+        <translation>the output is open for reading only</translation>
+    </message>
+    <message>
+        <source>Uložit jako CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Soubory CSV (*.csv);;Všechny soubory (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit: %2</source>
+        <translation>The file %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Kopírovat vše</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <source>Uložit jako CSV…</source>
+        <translation>Save as CSV…</translation>
     </message>
 </context>
 </TS>

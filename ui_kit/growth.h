@@ -20,6 +20,7 @@ inline constexpr Growth FillsLeftHalf{0, 0.5, 0, 1};
 inline constexpr Growth FillsRightHalf{0.5, 0.5, 0, 1};
 inline constexpr Growth FollowsRightHalf{0.5, 0, 0, 0};
 inline constexpr Growth FollowsBottomRight{1, 0, 1, 0};
+inline constexpr Growth FollowsBottomLeft{0, 0, 1, 0};
 
 // Gives `control`, a control of a page, its growth; its present place is its place at the start
 // size. A control made while the window is larger takes its place for that size at once.

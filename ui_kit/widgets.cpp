@@ -2,17 +2,24 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "grid_export.h"
 #include "handler_errors.h"
+#include "number_entry.h"
+#include "resistance_entry.h"
 
 namespace {
 
@@ -101,6 +108,35 @@ EditField::EditField(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::string EditField::Text() const { return ToStdString(text()); }
+
+// Room between the text and the note, and between the note and the frame, in pixels.
+constexpr int NoteGap = 3;
+
+void EditField::SetNote(std::string_view note) {
+    const QString shown = ToQString(note);
+    if (shown == note_) return;
+    note_ = shown;
+    const int room = note_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(note_) + 2 * NoteGap;
+    setTextMargins(0, 0, room, 0);
+    update();
+}
+
+std::string EditField::Note() const { return ToStdString(note_); }
+
+void EditField::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (note_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(rect().adjusted(0, 0, -NoteGap - 1, 0),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note_);
+}
+
+void ShowResistanceCodeValue(EditField& field) {
+    QObject::connect(&field, &EditField::Changed, &field, [&field] {
+        field.SetNote(CodeValueText(field.Text(), SystemDecimalSeparator()));
+    });
+}
 
 void EditField::SetText(std::string_view text) {
     const QString newText = ToQString(text);
@@ -213,7 +249,12 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    ChooseCsvFile = [this] {
+        return QFileDialog::getSaveFileName(
+            this, ShownText(QT_TRANSLATE_NOOP("Ohmira", "Uložit jako CSV")), QString(),
+            ShownText(QT_TRANSLATE_NOOP("Ohmira", "Soubory CSV (*.csv);;Všechny soubory (*)")));
+    };
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setShowGrid(true);
@@ -281,6 +322,11 @@ void StringGrid::SetCell(int column, int row, std::string_view text) {
     cell->setText(ShownText(text));
 }
 
+void StringGrid::SetHeaderToolTip(int column, std::string_view text) {
+    if (!fixedHeaderRow_ || column < 0 || column >= columnCount()) return;
+    HeaderItem(column)->setToolTip(ShownText(text));
+}
+
 void StringGrid::SetRow(int row, const TextRow& texts) {
     for (std::size_t column = 0; column < texts.size(); ++column) {
         SetCell(static_cast<int>(column), row, texts[column]);
@@ -336,13 +382,79 @@ std::string StringGrid::SelectionText() const {
     return text;
 }
 
+void StringGrid::SetOutOfDate(bool outOfDate) {
+    if (outOfDate == outOfDate_) return;
+    outOfDate_ = outOfDate;
+    if (!outOfDate) {
+        setPalette(usualLook_);
+        return;
+    }
+    usualLook_ = palette();
+    QPalette grey = usualLook_;
+    const QColor greyText = grey.color(QPalette::Disabled, QPalette::Text);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        grey.setColor(group, QPalette::Text, greyText);
+    setPalette(grey);
+}
+
+bool StringGrid::OutOfDate() const { return outOfDate_; }
+
+TextGrid StringGrid::Rows() const {
+    TextGrid rows;
+    for (int row = 0; row < RowCount(); ++row) {
+        TextRow cells;
+        for (int column = 0; column < ColumnCount(); ++column) cells.push_back(Cell(column, row));
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+void StringGrid::CopyAll() const {
+    QGuiApplication::clipboard()->setText(ToQString(TabSeparated(Rows())));
+}
+
+void StringGrid::SaveAsCsv() {
+    const QString path = ChooseCsvFile();
+    if (path.isEmpty()) return;
+    // Written whole or not at all: the file takes the new text only once all of it is out.
+    QSaveFile file(path);
+    const std::string text = CommaSeparated(Rows());
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.commit();
+    if (!saved) {
+        ShowErrorMessage(this, Translated(QT_TRANSLATE_NOOP("Ohmira", "Soubor %1 nelze uložit: %2"),
+                                          {path.toStdString(), file.errorString().toStdString()}));
+    }
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(ToQString(SelectionText()));
+        const bool everything = rowCount() > 0 && columnCount() > 0 &&
+                                selectedIndexes().size() == rowCount() * columnCount();
+        if (everything) {
+            CopyAll();
+        } else {
+            QGuiApplication::clipboard()->setText(ToQString(SelectionText()));
+        }
         event->accept();
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
+    const int modelRow = rowAt(event->pos().y());  // the event comes from the viewport
+    emit MenuRequested(modelRow < 0 ? -1 : modelRow + (fixedHeaderRow_ ? 1 : 0));
+    QMenu menu(this);
+    menu.addActions(actions());
+    if (!actions().isEmpty()) menu.addSeparator();
+    menu.addAction(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Kopírovat vše")), this,
+                   [this] { RunHandler([this] { CopyAll(); }); });
+    menu.addAction(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Uložit jako CSV…")), this,
+                   [this] { RunHandler([this] { SaveAsCsv(); }); });
+    menu.exec(event->globalPos());
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {

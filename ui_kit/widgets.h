@@ -41,13 +41,28 @@ class EditField : public QLineEdit {
     // Replaces the text; raises Changed when it differs from the present one, never when equal.
     // A text of the same length keeps the cursor where it was; any other puts it at the end.
     void SetText(std::string_view text);
+    // A short note at the field's right end, in the colour of a placeholder, which the text
+    // does not run under. Empty: none.
+    void SetNote(std::string_view note);
+    std::string Note() const;
 
   signals:
     // After every change of the text, typed by the user or set by the program.
     void Changed();
     // The user pressed Enter (character 13) in the field; the key is not consumed.
     void EnterPressed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString note_;
 };
+
+// Makes `field`, one that takes a resistance, show what a resistor code in it reads as
+// ("= 0R470" beside "0R47", CodeValueText), so that the unit list beside it is never taken to
+// multiply the code.
+void ShowResistanceCodeValue(EditField& field);
 
 // A drop-down list of fixed items; the user can only pick one of them. Its open list shows the
 // items close together, each as high as a line of the list's font and a pixel above and below.
@@ -136,8 +151,12 @@ struct GridRect {
 // A table of text cells with grid lines. With a fixed header row, that row is row 0 of the
 // grid: it is counted in RowCount, drawn in the button-face colour with its texts a pixel from
 // the column's left edge, never selectable and stays in view when the grid scrolls. The user
-// selects a rectangle of cells with the mouse; Ctrl+C copies it as tab-separated lines. The Tab
-// key skips the grid.
+// selects a rectangle of cells with the mouse or the arrow keys; Ctrl+C copies it as
+// tab-separated lines. With every cell selected (Ctrl+A), Ctrl+C copies the whole grid as
+// "Kopírovat vše" of its context menu does: the header row first, the cells without their
+// padding (TabSeparated). The menu also offers "Uložit jako CSV…" (CommaSeparated), after the
+// items the tab adds to the grid (QWidget::addAction). The Tab key reaches the grid and leaves
+// it; it does not move between cells.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 
@@ -170,6 +189,8 @@ class StringGrid : public QTableWidget {
     std::string Cell(int column, int row) const;
     // Writes one cell; ignored outside the grid.
     void SetCell(int column, int row, std::string_view text);
+    // Gives the header cell of `column` a tooltip (ShownText); ignored outside the header row.
+    void SetHeaderToolTip(int column, std::string_view text);
     // Writes rows of texts starting at `firstRow`, each row from column 0.
     void SetCells(const TextGrid& texts, int firstRow);
     // Shows the rows of `texts` after its first row, its header row, under the grid's header
@@ -183,14 +204,33 @@ class StringGrid : public QTableWidget {
     void SetCellPainter(CellPainter painter);
     // The tab-separated text of the selected cells, one line per row, as Ctrl+C copies it.
     std::string SelectionText() const;
+    // Greys the texts of the rows under the header (true), for results that no longer answer
+    // the inputs beside them, or shows them as usual; they can still be selected and copied.
+    void SetOutOfDate(bool outOfDate);
+    bool OutOfDate() const;
+    // Every row, the header row first.
+    TextGrid Rows() const;
+    // "Kopírovat vše": the whole grid onto the clipboard.
+    void CopyAll() const;
+    // "Uložit jako CSV…": the whole grid into a file the user chooses. Nothing is written when
+    // the user cancels; a file that cannot be written is named in a message, and a file that
+    // was there before stays as it was.
+    void SaveAsCsv();
+    // Asks for the path of the CSV file; empty when the user cancels. A file dialog by default;
+    // tests put in their own.
+    std::function<QString()> ChooseCsvFile;
 
   signals:
     // The keyboard focus left the grid.
     void FocusLeft();
+    // The context menu is about to open over grid row `row` (the header row is row 0; -1 below
+    // the last row), so that the tab can set up the items it added.
+    void MenuRequested(int row);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     int ModelRow(int row) const;
@@ -198,6 +238,8 @@ class StringGrid : public QTableWidget {
     QTableWidgetItem* HeaderItem(int column);
 
     bool fixedHeaderRow_ = true;
+    bool outOfDate_ = false;
+    QPalette usualLook_;  // while out of date
     GridRect parkedSelection_{-1, -1, -1, -1};
     CellPainter cellPainter_;
 };

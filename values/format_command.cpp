@@ -8,6 +8,7 @@
 
 #include "notation.h"
 #include "number_entry.h"
+#include "translation.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ void AddFormatCommand(CLI::App& app, CliContext& context) {
         app.add_subcommand("format", "Print values in engineering notation (4k70, 12u3, 47m5)");
     auto quantity = std::make_shared<int>();
     auto values = std::make_shared<std::vector<std::string>>();
-    AddNamedOption(*command, "quantity", *quantity, QuantityNames, "quantity",
+    AddNamedOption(*command, "quantity", *quantity, QuantityNames,
+                   QT_TRANSLATE_NOOP("Ohmira", "veličina"),
                    "The quantity of the values, in ohms, amperes or volts")
         ->required();
     command
@@ -38,7 +40,11 @@ void AddFormatCommand(CLI::App& app, CliContext& context) {
         std::vector<double> numbers;
         for (const std::string& text : *values) {
             const auto number = ParseNumber(NormalizeDecimalSeparator(text, separator), separator);
-            if (!number) throw CLI::ValidationError("values", "not a finite number: " + text);
+            if (!number) {
+                throw CLI::ValidationError(
+                    "values",
+                    Translated(QT_TRANSLATE_NOOP("Ohmira", "není konečné číslo: %1"), {text}));
+            }
             numbers.push_back(*number);
         }
         for (const double number : numbers) std::cout << format(number) << '\n';

@@ -78,16 +78,23 @@ void AddGridTexts(const StringGrid& grid, std::vector<SeenText>& texts) {
                              QString::fromStdString(grid.Cell(column, row))});
         }
     }
+    for (int column = 0; column < grid.ColumnCount(); ++column) {
+        if (const QTableWidgetItem* header = grid.horizontalHeaderItem(column))
+            texts.push_back(
+                {NameOf(&grid) + QString(" tooltip %1").arg(column), header->toolTip()});
+    }
 }
 
 // Every text of the window: tab captions, labels, buttons, list items, group captions, grid
-// cells with their headers, context menu items and the chart's titles and legend.
+// cells with their headers, context menu items, the chart's titles and legend, and every
+// tooltip.
 std::vector<SeenText> TextsOf(TForm1& form) {
     std::vector<SeenText> texts;
     for (int tab = 0; tab < form.PageControl1->count(); ++tab)
         texts.push_back({"tab", form.PageControl1->tabText(tab)});
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const QString name = NameOf(widget);
+        texts.push_back({name + " tooltip", widget->toolTip()});
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             texts.push_back({name, label->text()});
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget))

@@ -1,8 +1,10 @@
 // Writes tab-1.png, tab-2.png, ... of the window, one per tab, into the folder given as the
 // first argument (default: the current folder): in its start-up state, or with "--example" after
 // an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open, and
-// then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider. With
-// "--maximised" the window fills its screen's free area, as a maximised window does.
+// then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider,
+// divider-no-design.png with a limit that no design meets, and network-out-of-date.png, "Sítě"
+// with a value typed after its search. With "--maximised" the window fills its screen's free
+// area, as a maximised window does; with "--manual" also manual.png, the manual's window.
 #include <QAbstractItemView>
 #include <QDir>
 #include <QPainter>
@@ -59,6 +61,22 @@ void EnterCurrentLimitExample(TForm1& form) {
     ProcessMessages();
 }
 
+// The same with at most 1 mA through R1, which the load alone draws: no design, and why.
+void EnterLimitAtTheLoadExample(TForm1& form) {
+    form.TSDelic->EDelicProud->SetText("1");
+    form.TSDelic->CBDRady->SetItemIndex(2);
+    form.TSDelic->BtnDelicVypocti->click();
+    ProcessMessages();
+}
+
+// "Sítě" after its search, with a new value typed but not searched: the grid is out of date.
+void EnterChangedValueExample(TForm1& form) {
+    auto* network = form.findChild<NetworkTab*>();
+    form.PageControl1->setCurrentWidget(network);
+    network->ESiteHodnota->SetText("4k7");
+    ProcessMessages();
+}
+
 // Draws the open list of `list`, a window of its own, into the picture of `form` where it shows.
 void DrawOpenList(QPixmap& picture, const TForm1& form, DropDownList& list) {
     list.showPopup();
@@ -95,9 +113,18 @@ int main(int argc, char** argv) {
             DrawOpenList(picture, form, *form.TSDelic->CBDelicZadane);
         if (!picture.save(file)) return 1;
     }
+    if (arguments.contains(QStringLiteral("--manual"))) {
+        form.ShowManual();
+        ProcessMessages();
+        if (!form.Manual->grab().save(folder.filePath(QStringLiteral("manual.png")))) return 1;
+    }
     if (example) {
         EnterCurrentLimitExample(form);
         if (!form.grab().save(folder.filePath(QStringLiteral("divider-limit.png")))) return 1;
+        EnterLimitAtTheLoadExample(form);
+        if (!form.grab().save(folder.filePath(QStringLiteral("divider-no-design.png")))) return 1;
+        EnterChangedValueExample(form);
+        if (!form.grab().save(folder.filePath(QStringLiteral("network-out-of-date.png")))) return 1;
     }
     return 0;
 }

@@ -1,11 +1,12 @@
 // The window as it opens: its frame, its controls, the state of all four tabs and the link labels.
 #include <QAbstractItemView>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "fonts.h"
 #include "form_fixture.h"
@@ -23,17 +24,6 @@ QString ShownText(const QWidget* control) {
     if (const auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
     return {};
 }
-
-// Receives the addresses that the window asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-  public:
-    QList<QUrl> opened;
-
-  public slots:
-    void Open(const QUrl& url) { opened.append(url); }
-};
 
 const QString TenSpaces(10, ' ');
 
@@ -71,7 +61,8 @@ class MainWindowTest : public QObject {
     void tabKeyFollowsTheTabOrder();
     void otherKeysInTheValueFieldAreTypedNormally();
     void qtsOwnTextsSpeakCzech();
-    void everyLinkLabelOpensTheSameAddress();
+    void everyLinkLabelAndF1OpenTheManualWithItsPictures();
+    void everyInputButtonGridHeaderAndResultHasATooltip();
 };
 
 void MainWindowTest::windowOpensAtItsStartSizeCentredAndCanBeMaximised() {
@@ -138,7 +129,7 @@ void MainWindowTest::initialState_data() {
     row("CBDRady", "E12");
     row("LblDStatusPopis", TenSpaces);
     row("BtnDelicVypocti", "Hledej");
-    row("Label46", "Proud děličem do:");
+    row("Label46", "I1 do:");
     row("EDelicProud", "");
     row("CBDelicProudNasobitel", "m");
 
@@ -415,21 +406,20 @@ void MainWindowTest::tabKeyFollowsTheTabOrder_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("Kombinace, disabled fields skipped")
-        << 0
-        << QStringList{"EHodnota", "CBNasobitel", "CBKombinacePevny", "BtnNajdiKombinaci",
-                       "CBRady"};
+        << 0 << QStringList{"EHodnota", "CBNasobitel", "CBKombinacePevny", "BtnNajdiKombinaci",
+                            "CBRady",   "SGSeriove",   "SGParalelni"};
     QTest::newRow("Dělič Návrh, disabled and hidden skipped")
-        << 1
-        << QStringList{"EDelicUIN",       "EDelicUOUT", "EDelicIOUT",  "CBDelicZadane",
-                       "BtnDelicVypocti", "CBDRady",    "EDelicProud", "CBDelicProudNasobitel"};
+        << 1 << QStringList{"EDelicUIN",       "EDelicUOUT", "EDelicIOUT",  "CBDelicZadane",
+                            "BtnDelicVypocti", "CBDRady",    "EDelicProud", "CBDelicProudNasobitel",
+                            "SGDelic"};
     QTest::newRow("Dělič výpočet, group by group")
         << 2
         << QStringList{
                "EDelic2Uin1",          "EDelic2R1_1",  "CBDelic2R1Nasobitel1",   "EDelic2R2_1",
                "CBDelic2R2Nasobitel1", "EDelic2IOUT1", "CBDelic2IOUT1Nasobitel", "EDelic2Uin2"};
-    // Past the grid, the focus goes on to the tab bar of PageControl1.
-    QTest::newRow("Odporové řady, grid skipped")
-        << 3 << QStringList{"CBRadyRada", "qt_tabwidget_tabbar"};
+    // The grid comes last; past it, the focus goes on to the tab bar of PageControl1.
+    QTest::newRow("Odporové řady, grid last")
+        << 3 << QStringList{"CBRadyRada", "SGRady", "qt_tabwidget_tabbar"};
 }
 
 void MainWindowTest::tabKeyFollowsTheTabOrder() {
@@ -467,11 +457,9 @@ void MainWindowTest::qtsOwnTextsSpeakCzech() {
     QCOMPARE(lookIn->text(), QString("Hledat v:"));
 }
 
-void MainWindowTest::everyLinkLabelOpensTheSameAddress() {
+void MainWindowTest::everyLinkLabelAndF1OpenTheManualWithItsPictures() {
     FormFixture fixture;
     TForm1& form = fixture.form;
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("https", &recorder, "Open");
     const QList<QPair<QWidget*, LinkLabel*>> links{{form.TSKombinace, form.TSKombinace->Label5},
                                                    {form.TSDelic, form.TSDelic->Label7},
                                                    {form.TSDelic2, form.TSDelic2->Label44},
@@ -480,11 +468,61 @@ void MainWindowTest::everyLinkLabelOpensTheSameAddress() {
         form.PageControl1->setCurrentWidget(page);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QVERIFY(!link->toolTip().isEmpty());
         QTest::mouseClick(link, Qt::LeftButton);
+        QVERIFY(form.Manual && form.Manual->isVisible());
+        form.Manual->close();
     }
-    QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(recorder.opened.size(), 4);
-    for (const QUrl& url : recorder.opened) QCOMPARE(url, QUrl("https://ohmira.example.org/"));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.TSKombinace->EHodnota, Qt::Key_F1);
+    QVERIFY(form.Manual->isVisible());
+    // The README as the program carries it, with every picture it shows.
+    const QTextDocument& manual = *form.Manual->Browser->document();
+    QVERIFY(manual.toPlainText().startsWith("Ohmira"));
+    QVERIFY(manual.toPlainText().contains("Adding a tab"));
+    int pictures = 0;
+    for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextImageFormat image = fragment.fragment().charFormat().toImageFormat();
+            if (!image.isValid()) continue;
+            ++pictures;
+            const QVariant loaded = manual.resource(QTextDocument::ImageResource, image.name());
+            QVERIFY2(loaded.isValid(), qPrintable(image.name()));
+        }
+    }
+    QVERIFY2(pictures >= 9, qPrintable(QString::number(pictures)));
+}
+
+// What each control is and its unit, on every tab: fields, lists, buttons, check boxes, grids
+// with each header cell, result labels (named "Lbl…") and link labels.
+void MainWindowTest::everyInputButtonGridHeaderAndResultHasATooltip() {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    QStringList without;
+    const auto check = [&](const QWidget* control, const QString& tip, const QString& what) {
+        if (tip.trimmed().size() < 10) without << what + " of " + control->window()->objectName();
+    };
+    for (QWidget* control : form.PageControl1->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        const bool input = qobject_cast<EditField*>(control) ||
+                           qobject_cast<DropDownList*>(control) ||
+                           qobject_cast<QPushButton*>(control) ||
+                           qobject_cast<QCheckBox*>(control) || qobject_cast<LinkLabel*>(control);
+        const bool result = qobject_cast<TextLabel*>(control) && name.startsWith("Lbl");
+        if (auto* grid = qobject_cast<StringGrid*>(control)) {
+            check(grid, grid->toolTip(), name);
+            if (!grid->horizontalHeader()->isHidden()) {
+                for (int column = 0; column < grid->ColumnCount(); ++column)
+                    check(grid, grid->horizontalHeaderItem(column)->toolTip(),
+                          QString("%1 header %2").arg(name).arg(column));
+            }
+        } else if ((input || result) && !name.startsWith("qt_")) {
+            check(control, control->toolTip(),
+                  name.isEmpty() ? control->metaObject()->className() : name);
+        }
+    }
+    QVERIFY2(without.isEmpty(), qPrintable(without.join(", ")));
 }
 
 OHMIRA_WIDGET_TEST_MAIN(MainWindowTest)

@@ -241,8 +241,8 @@ bool DividerGridMatchesFields(const TForm1& form) {
     DividerDesignSteps unwatched;
     const auto outcome =
         RunDividerDesign(typed, choices, SystemDecimalSeparator(), state, unwatched);
-    const auto* grid = ResultOf(outcome);
-    return grid && *grid == GridTexts(*form.TSDelic->SGDelic);
+    const auto* shown = ResultOf(outcome);
+    return shown && shown->grid == GridTexts(*form.TSDelic->SGDelic);
 }
 
 // Whether the network grid shows what a search of the tab's present fields shows.

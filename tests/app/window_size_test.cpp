@@ -77,6 +77,9 @@ class WindowSizeTest : public QObject {
         QCOMPARE(PlaceOnPage(*combination.SGParalelni), QRect(360 + 237, 100, 353 + 237, 729));
         QCOMPARE(PlaceOnPage(*combination.Label4).topLeft(), QPoint(360 + 237, 76));
         QCOMPARE(PlaceOnPage(*combination.Label5).topLeft(), QPoint(575 + 474, 384 + 448));
+        QCOMPARE(PlaceOnPage(*combination.LblVysledky).topLeft(), QPoint(4, 384 + 448));
+        QCOMPARE(PlaceOnPage(*form.findChild<NetworkTab*>()->LblSiteVysledky).topLeft(),
+                 QPoint(4, 384 + 448));
         QCOMPARE(PlaceOnPage(*form.TSDelic->SGDelic), QRect(4, 144, 709 + 474, 257 + 448));
         QCOMPARE(PlaceOnPage(*form.TabSheet1->SGRady), QRect(4, 32, 709 + 474, 369 + 448));
         QCOMPARE(PlaceOnPage(*form.findChild<NetworkTab*>()->SGSite),
@@ -89,10 +92,11 @@ class WindowSizeTest : public QObject {
 
         // Fields, lists, buttons and labels keep their places and sizes.
         const QMap<QString, QRect> grown = PlacesOf(form);
-        const QStringList growing{"TSKombinace", "TSDelic",     "TSDelic2",  "TabSheet1",
-                                  "TSSite",      "TSTolerance", "SGSeriove", "SGParalelni",
-                                  "Label4",      "Label5",      "SGDelic",   "SGRady",
-                                  "SGSite",      "SGTolerance", "Label44",   "HistogramChart"};
+        const QStringList growing{"TSKombinace", "TSDelic",        "TSDelic2",  "TabSheet1",
+                                  "TSSite",      "TSTolerance",    "SGSeriove", "SGParalelni",
+                                  "Label4",      "Label5",         "SGDelic",   "SGRady",
+                                  "SGSite",      "SGTolerance",    "Label44",   "HistogramChart",
+                                  "LblVysledky", "LblSiteVysledky"};
         for (auto place = start.begin(); place != start.end(); ++place) {
             if (!growing.contains(place.key())) QCOMPARE(grown.value(place.key()), place.value());
         }

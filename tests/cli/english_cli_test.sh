@@ -28,7 +28,7 @@ expect 0 $'  Vout corr. [V]\t  Vin corr. [V]\t R1 [Ohm]\t R2 [Ohm]\t  I1 [A]\t  
 expect 1 "" -- --lang en divider --uin x --uout 5
 expect_stderr "The values entered are not numbers"
 expect 1 "" -- --lang en divider --uin 12 --uout 5 --max-current 0
-expect_stderr "The divider current limit must be greater than zero."
+expect_stderr "The I1 limit must be above zero."
 
 expect 0 $' 9.000 V\n-800u A' -- --lang en calc 2 --voltage 10 --r1 10 k --r2 10 k --current 100 u
 expect 1 "" -- --lang en calc 1 --voltage 10 --r1 0 --r2 0 --current 0
@@ -65,8 +65,9 @@ expect 1 "" -- combine abc
 expect_stderr "Zadaný řetězec není číslo"
 expect 1 "" -- --lang cs combine abc
 expect_stderr "Zadaný řetězec není číslo"
-expect_usage '--lang: the language must be cs or en, not "de"' -- --lang de series E6
-expect_usage '--lang: the language must be cs or en, not ""' -- --lang= series E6
+expect_usage '--lang: jazyk musí být cs nebo en, ne „de“' -- --lang de series E6
+expect_usage '--lang: jazyk musí být cs nebo en, ne „“' -- --lang= series E6
+expect_usage 'series: the series must be E6, E12, E24, E48, E96 or E192, not E7' -- --lang en series E7
 
 # The help names the window's controls by their English names, and nothing of it is Czech.
 help=$("$cli" --lang en divider --help)

@@ -5,9 +5,9 @@
 # would be taken.
 source "$(dirname "$0")/cli_expect.sh"
 
-series="the series must be E6, E12, E24, E48, E96 or E192, not"
-multiplier="the multiplier must be R, k or M, not"
-unit="the unit must be n, u, m or A, not"
+series="řada musí být E6, E12, E24, E48, E96 nebo E192, ne"
+multiplier="násobitel musí být R, k nebo M, ne"
+unit="jednotka musí být n, u, m nebo A, ne"
 tolerance=(tolerance --uin 12 --r1 68 k --r2 1.8 M)
 
 # Names, never the numbers of their places in a list.
@@ -16,9 +16,9 @@ expect_usage "--series: $series 1" -- combine 4.7 k --series 1
 expect_usage "--series: $series e24" -- network 4k7 --series e24
 expect_usage "--series: $series 0" -- divider --uin 12 --uout 5 --series 0
 expect_usage "--series: $series E7" -- "${tolerance[@]}" --series E7
-expect_usage "--dist: the distribution must be normal or uniform, not 1" -- "${tolerance[@]}" --dist 1
-expect_usage "--dist: the distribution must be normal or uniform, not normální" -- "${tolerance[@]}" --dist normální
-expect_usage "quantity: the quantity must be resistance, current or voltage, not 0" -- format 0 1
+expect_usage "--dist: rozdělení musí být normal nebo uniform, ne 1" -- "${tolerance[@]}" --dist 1
+expect_usage "--dist: rozdělení musí být normal nebo uniform, ne normální" -- "${tolerance[@]}" --dist normální
+expect_usage "quantity: veličina musí být resistance, current nebo voltage, ne 0" -- format 0 1
 
 # Multipliers: R, k or M, and r or K; never a number, never m for milli.
 for text in 0 2 x m mR kΩ; do
@@ -40,27 +40,50 @@ expect_usage "--iout: $unit U" -- divider --uin 12 --uout 5 --iout 1 U
 expect_usage "--iout: $unit µ" -- "${tolerance[@]}" --iout 1 µ
 
 # A value whose unit may follow, missing: the message counts no unit.
-expect_usage "--current: VALUE [n|u|m|A] missing" -- calc 1 --voltage 10 --r1 1 --r2 1 --current
-expect_usage "--given: R1|R2 VALUE [R|k|M] missing" -- divider --uin 1 --uout 2 --given R1
+expect_usage "--current: chybí VALUE [n|u|m|A]" -- calc 1 --voltage 10 --r1 1 --r2 1 --current
+expect_usage "--given: chybí R1|R2 VALUE [R|k|M]" -- divider --uin 1 --uout 2 --given R1
 
 # Whole numbers: decimal digits in the range, nothing else.
 for text in 0x10 0b1 1e1 +5 ' 5' 5.0 0 1001 -1 ''; do
-    expect_usage "--best: must be a whole number from 1 to 1000, not $text" -- network 4k7 --best "$text"
+    expect_usage "--best: musí být celé číslo od 1 do 1000, ne $text" -- network 4k7 --best "$text"
 done
 same 0 network 2777 --best 010 == network 2777 --best 10
-expect_usage "--parts: must be a whole number from 1 to 4, not 0x3" -- network 4k7 --parts 0x3
-expect_usage "group: must be a whole number from 1 to 4, not 0x1" -- calc 0x1 --voltage 1 --r1 1 --r2 1
-expect_usage "--samples: must be a whole number from 1000 to 10000000, not 1e4" -- "${tolerance[@]}" --samples 1e4
-expect_usage "--seed: must be a whole number from 0 to 18446744073709551615, not 0x10" -- "${tolerance[@]}" --seed 0x10
-expect_usage "--seed: must be a whole number from 0 to 18446744073709551615, not 18446744073709551616" \
+expect_usage "--parts: musí být celé číslo od 1 do 4, ne 0x3" -- network 4k7 --parts 0x3
+expect_usage "group: musí být celé číslo od 1 do 4, ne 0x1" -- calc 0x1 --voltage 1 --r1 1 --r2 1
+expect_usage "--samples: musí být celé číslo od 1000 do 10000000, ne 1e4" -- "${tolerance[@]}" --samples 1e4
+expect_usage "--seed: musí být celé číslo od 0 do 18446744073709551615, ne 0x10" -- "${tolerance[@]}" --seed 0x10
+expect_usage "--seed: musí být celé číslo od 0 do 18446744073709551615, ne 18446744073709551616" \
     -- "${tolerance[@]}" --seed 18446744073709551616
 
 # The decimal separator: a full stop or a comma, before the command or after it.
 for text in 5 R e ';' '.,' ''; do
-    expect_usage "--decimal-separator: the decimal separator must be \".\" or \",\", not \"$text\"" \
+    expect_usage "--decimal-separator: desetinný oddělovač musí být „.“ nebo „,“, ne „$text“" \
         -- --decimal-separator "$text" network 4.7 k
 done
 same 0 network 4.7 k --decimal-separator , == --decimal-separator , network 4,7 k
+
+# Every message speaks the run's language, Czech unless --lang en, CLI11's own too; a repeated
+# option is named; the help is pointed to on the next line.
+expect_usage "Nečekaný argument: E12" -- series E6 E12
+[[ ${last_stderr#*$'\n'} == "Nápovědu vypíše volba --help." ]] \
+    || { echo "FAILED: the pointer to the help"; failures=$((failures + 1)); }
+expect_usage "Chybí --uout" -- divider --uin 12
+expect_usage "--voltage: chybí TEXT" -- calc 2 --voltage
+expect_usage "--series nelze zadat spolu s --values" -- network 4k7 --values own.txt --series E6
+expect_usage "Volba --known je zadána dvakrát" -- combine 4.7 --known 1 --known 2
+expect_usage "Volba --parts je zadána dvakrát" -- network 4k7 --parts 2 --parts=3
+expect_usage "Volba --lang je zadána dvakrát" -- --lang cs --lang en series E6
+same 0 network 4k7 --exclude 1k --exclude 2k == network 4k7 --exclude "1k;2k"
+expect_usage "The following argument was not expected: E12" -- --lang en series E6 E12
+expect_usage "The option --known is given twice" -- --lang en combine 4.7 --known 1 --known 2
+[[ ${last_stderr#*$'\n'} == "Run with --help for more information." ]] \
+    || { echo "FAILED: the pointer to the help in English"; failures=$((failures + 1)); }
+
+# Bytes of the command line that a terminal would take for a command, or that are no UTF-8,
+# come back as messages show text.
+expect_usage "series: $series ?[31mE12" -- series $'\e[31mE12'
+expect_usage "series: $series ??" -- series $'\xff\xfe'
+expect_usage "--lang: jazyk musí být cs nebo en, ne „?[31mred“" -- --lang $'\e[31mred' combine 1
 
 # Help states every default and names the choices.
 help_of() { "$cli" "$@" --help | tr -s ' \n' ' '; }

@@ -32,6 +32,20 @@ full_device 3 "" -- divider --uin '' --uout 5
 status=$?
 [[ $status -eq 1 && $(cat "$err") == "Výstup nelze zapsat: výstup je zavřený" ]] \
     || { echo "FAILED: closed standard output: status $status, '$(cat "$err")'"; failures=$((failures + 1)); }
+# Open for reading only, the system's cause is no closed output.
+"$cli" series E6 1</dev/null 2>"$err"
+status=$?
+[[ $status -eq 1 && $(cat "$err") == "Výstup nelze zapsat: výstup je otevřen jen pro čtení" ]] \
+    || { echo "FAILED: read-only standard output: status $status, '$(cat "$err")'"; failures=$((failures + 1)); }
+
+launcher=$OHMIRA_OUTPUT_LAUNCHER
+# A pipe set not to wait, whose reader drains slowly: the program waits until it takes more and
+# writes everything.
+many=$(seq 1 60000)
+whole=$("$cli" format resistance $many | cksum)
+slow=$("$launcher" nonblocking "$cli" format resistance $many 2>"$err" | (sleep 1; cksum))
+[[ $slow == "$whole" && ! -s $err ]] \
+    || { echo "FAILED: a slow reader of a pipe set not to wait: '$slow', said '$(cat "$err")'"; failures=$((failures + 1)); }
 
 # A reader that stops after one line: the first line, then an end by SIGPIPE (128 + 13) without
 # a word, also where the shell had SIGPIPE ignored.
@@ -47,4 +61,9 @@ reader_gone() {
 reader_gone "early"
 before=$failures
 (trap '' PIPE; reader_gone "with SIGPIPE ignored"; exit $((failures - before))) || failures=$((failures + 1))
+# With SIGPIPE blocked, as on Windows, the write fails with EPIPE instead: still no word.
+"$launcher" sigpipe-blocked "$cli" format resistance $values 2>"$err" | head -1 >"$out"
+status=${PIPESTATUS[0]}
+[[ $status -eq 1 && $(cat "$out") == " 1R00" && ! -s $err ]] \
+    || { echo "FAILED: a reader gone with SIGPIPE blocked: status $status, said '$(cat "$err")'"; failures=$((failures + 1)); }
 finish

@@ -329,7 +329,7 @@ class CombinationFormTest : public QObject {
         PickItem(*tab.CBRady, series);
         Retype(*tab.EHodnota, value);
         tab.BtnNajdiKombinaciClick();
-        QCOMPARE(QString::fromStdString(tab.LblStatusPopis->Text()), status);
+        QCOMPARE(QString::fromStdString(tab.LblVysledky->Text()), status);
     }
 
     void windowIsEnabledAgainWhenTheSearchFails() {

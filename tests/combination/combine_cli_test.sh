@@ -104,5 +104,5 @@ expect 2 "" -- combine 4.7 x
 expect 2 "" -- combine 4.7 k --series E7
 expect 2 "" -- combine 4.7 k --known 1 Q
 expect 2 "" -- combine
-expect_usage "multiplier: the multiplier must be R, k or M, not m" -- combine 4.7 m
+expect_usage "multiplier: násobitel musí být R, k nebo M, ne m" -- combine 4.7 m
 finish

@@ -62,9 +62,14 @@ grid=$("$cli" divider --uin 10 --uout 5)
    "4.950${t}12.121${t} 47M0${t} 33M0${t} 150n${t} 150n${t}-1.000${t}-50m0${t} 121m" ]] \
     || { echo "FAILED: ninth decade"; failures=$((failures + 1)); }
 
-# Nothing accepted: one row of NA. No exact value found: a note instead of a value.
+# Nothing accepted: one row of NA, and why on standard error. No exact value found: a note
+# instead of a value.
 expect 0 "$header
 NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA" -- divider --uin 5 --uout 10
+expect_stderr "Žádný návrh: UOUT musí být menší než UIN."
+expect 0 "$header
+NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA${t}NA" -- divider --uin 12 --uout 3.3 --iout 1 m --max-current 1 m --series E24
+expect_stderr "Žádný návrh: I1 = IOUT + I2, limit I1 musí být větší než IOUT."
 [[ $("$cli" divider --uin 5 --uout 10 --given R2 10 k | head -1) == "R1 nenalezen" ]] \
     || { echo "FAILED: scan without a hit"; failures=$((failures + 1)); }
 [[ $("$cli" divider --uin 12 --uout 5 --iout 1000 --given R1 10 k | head -1) == "R2 není kladný" ]] \
@@ -95,15 +100,20 @@ expect_stderr "Pro zadané hodnoty nelze dělič spočítat. Dělení nulou."
 expect 1 "" -- divider --uin 12 --uout 5 --max-current 5mA m
 expect_stderr "Zadané řetězece nejsou čísla"
 expect 1 "" -- divider --uin 12 --uout 5 --max-current 0 A
-expect_stderr "Proud děličem musí být větší než nula."
+expect_stderr "Limit proudu I1 musí být větší než nula."
 expect 1 "" -- divider --uin 12 --uout 5 --max-current -1 u
-expect_stderr "Proud děličem musí být větší než nula."
+expect_stderr "Limit proudu I1 musí být větší než nula."
 
 # "Sestav z kombinace": the design, then exactly what `combine` prints for the composed value.
 design=$("$cli" divider --uin 12 --uout 5 --given R1 10 k)
 expect 0 "$design"$'\n'"$("$cli" combine 7.14286 k)" -- divider --uin 12 --uout 5 --given R1 10 k --compose
-expect 1 "$("$cli" divider --uin 12 --uout 5 --given R1 10 k --iout 1e9)" -- divider --uin 12 --uout 5 --given R1 10 k --compose --iout 1e9
+expect 0 "$("$cli" divider --uin 12 --uout 5 --given R1 10 k --series E96)"$'\n'"$("$cli" combine 7.14286 k --series E96)" \
+    -- divider --uin 12 --uout 5 --given R1 10 k --series E96 --compose
+# A run that fails writes no result: what can fail is checked before the first line.
+expect 1 "" -- divider --uin 12 --uout 5 --given R1 10 k --compose --iout 1e9
 expect_stderr "Přesná hodnota odporu není kladná, z kombinace ji sestavit nelze."
+expect 1 "" -- divider --uin 12 --uout 5 --given R1 1e20 --compose
+expect_stderr "Zadaná hodnota je mimo rozsah"
 
 # Usage errors.
 expect 2 "" -- divider --uin 12 --uout 5 --compose

@@ -354,7 +354,7 @@ class DividerDesignFormTest : public QObject {
         QTest::addColumn<QString>("limit");  // "Proud děličem do:"
         QTest::addColumn<QString>("message");
         const QString notANumber = "Zadané řetězece nejsou čísla";
-        const QString noCurrent = "Proud děličem musí být větší než nula.";
+        const QString noCurrent = "Limit proudu I1 musí být větší než nula.";
         QTest::newRow("letters") << "abc" << Nic << ""
                                  << "" << notANumber;
         QTest::newRow("blanks") << " " << Nic << ""

@@ -25,6 +25,7 @@ struct Shown {
     std::optional<std::string> exactLabel;
     std::optional<std::string> message;
     std::optional<TextGrid> grid;
+    std::string status;  // under the grid
 };
 
 struct ShownSteps : ProgressLog<DividerDesignSteps> {
@@ -46,7 +47,10 @@ struct Tab {
         const auto outcome = RunDividerDesign(typed, choices, separator, state, steps);
         if (const auto* message = std::get_if<Message>(&outcome))
             steps.shown.message = message->text;
-        if (const auto* grid = ResultOf(outcome)) steps.shown.grid = *grid;
+        if (const auto* shown = ResultOf(outcome)) {
+            steps.shown.grid = shown->grid;
+            steps.shown.status = shown->status;
+        }
         events = steps.events;
         return steps.shown;
     }
@@ -260,6 +264,63 @@ TEST(DividerTab, ShowsOneRowOfNAWhenNothingIsAccepted) {
     EXPECT_EQ(grid[1], TextRow(9, "NA"));
 }
 
+// A request that no pair meets keeps its row of NA, and the status says why.
+struct NoDesignCase {
+    const char* name;
+    DividerFieldTexts typed;
+    DividerChoices choices;
+    const char* status;
+};
+
+const NoDesignCase NoDesignCases[] = {
+    {"CurrentLimitAtIout",
+     {"12", "3.3", "", "1000", "1"},
+     Choices(DividerMode::NothingGiven, 1, 2),
+     "Žádný návrh: I1 = IOUT + I2, limit I1 musí být větší než IOUT."},
+    {"CurrentLimitBelowIout",
+     {"12", "5", "10", "2000", "1"},
+     Choices(DividerMode::R1Given, 1, 2),
+     "Žádný návrh: I1 = IOUT + I2, limit I1 musí být větší než IOUT."},
+    {"UoutAboveUin",
+     {"5", "10", "", "0", ""},
+     Choices(DividerMode::NothingGiven),
+     "Žádný návrh: UOUT musí být menší než UIN."},
+    {"UoutEqualToUinWinsOverTheLimit",
+     {"12", "12", "", "1000", "1"},
+     Choices(DividerMode::NothingGiven, 1, 2),
+     "Žádný návrh: UOUT musí být menší než UIN."},
+    {"NoPairWithinTheModesLimit",
+     {"10", "5", "0.001", "0", ""},
+     Choices(DividerMode::R2Given, 0, 5),
+     "Žádná dvojice řady E192 nemá chybu UOUT pod 5 %."},
+    {"NoPairWithinTheCurrentLimit",
+     {"12", "5", "", "0", "1"},
+     {2, DividerMode::NothingGiven, 1, 4, 0},
+     "Žádná dvojice řady E24 nemá chybu UOUT pod 2 % při I1 do 1n00 A."},
+};
+
+class NoDesign : public testing::TestWithParam<NoDesignCase> {};
+
+TEST_P(NoDesign, KeepsTheRowOfNAAndSaysWhy) {
+    const NoDesignCase& c = GetParam();
+    Tab tab;
+    const Shown shown = tab.Run(c.typed, c.choices);
+    ASSERT_TRUE(shown.grid);
+    ASSERT_EQ(shown.grid->size(), 2u);
+    EXPECT_EQ((*shown.grid)[1], TextRow(9, "NA"));
+    EXPECT_EQ(shown.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(DividerTab, NoDesign, testing::ValuesIn(NoDesignCases),
+                         CaseName<NoDesignCase>);
+
+TEST(DividerTab, SaysNothingBesideTheDesignsItFinds) {
+    Tab tab;
+    EXPECT_EQ(tab.Run({"12", "3.3", "", "1000", "5"}, Choices(DividerMode::NothingGiven)).status,
+              "");
+    EXPECT_EQ(tab.Run({"10", "5", "", "0", ""}, Choices(DividerMode::NothingGiven)).status, "");
+}
+
 TEST(DividerTab, ExportsTheHeaderWithItsColumnWidths) {
     EXPECT_EQ(DividerGridHeaders[0], "  UOUT korig [V]");
     EXPECT_EQ(DividerGridHeaders[8], "  Rozdíl UIN [V]");
@@ -388,6 +449,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ComposeCase{"FiveSeventhsOfTenKilohms", 10000.0 * 5 / 7, 1, "7.14286"},
                     ComposeCase{"BelowOneOhm", 0.47, 0, "0.47000"}),
     CaseName<ComposeCase>);
+
+TEST(DividerTab, ComposesInTheSeriesOfTheDesign) {
+    Tab tab;
+    tab.Run({"12", "5", "10", "0", ""}, Choices(DividerMode::R1Given, 1, 4));
+    EXPECT_EQ(std::get<ComposeValues>(ComposeExactResistance(tab.state)).series, 4);
+    tab.Run({"12", "5", "10", "0", ""}, Choices(DividerMode::NothingGiven, 1, 0));
+    EXPECT_EQ(std::get<ComposeValues>(ComposeExactResistance(tab.state)).series, 4)
+        << "a search without a given resistor leaves the value and its series";
+}
 
 TEST(DividerTab, ComposesTheSameValueEveryTime) {
     Tab tab;

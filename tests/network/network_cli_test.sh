@@ -93,6 +93,11 @@ fi
 mkdir "$files/složka"
 expect 1 "" -- network 1k --values "$files/složka"
 expect_stderr "„složka“ není obyčejný soubor"
+# A path with no last part to name is named as given.
+expect 1 "" -- network 1k --values limits.txt/
+expect_stderr "Soubor „limits.txt/“ nelze přečíst"
+expect 1 "" -- network 1k --values /
+expect_stderr "„/“ není obyčejný soubor"
 
 # A file named with Czech letters opens, on Windows too.
 printf '4k7\n' >"$files/šuplík.txt"

@@ -158,6 +158,13 @@ TEST(ReadOwnValues, TakesAsManyValuesAsE192HasAndNoMore) {
     EXPECT_EQ(std::get<Message>(read).text, "Soubor obsahuje více než 1728 různých hodnot");
 }
 
+TEST(FileNameOf, IsTheLastPartOrThePathAsGiven) {
+    EXPECT_EQ(FileNameOf("/home/eva/šuplík.txt"), "šuplík.txt");
+    EXPECT_EQ(FileNameOf("limits.txt"), "limits.txt");
+    EXPECT_EQ(FileNameOf("limits.txt/"), "limits.txt/");
+    EXPECT_EQ(FileNameOf("/"), "/");
+}
+
 TEST(OwnValuesSummary, NamesTheFileAndCountsInCzech) {
     EXPECT_EQ(OwnValuesSummary("hodnoty.txt", 1), "hodnoty.txt: 1 hodnota");
     EXPECT_EQ(OwnValuesSummary("hodnoty.txt", 3), "hodnoty.txt: 3 hodnoty");
@@ -171,7 +178,7 @@ TEST_F(ReadFileTextTest, ReadsTheWholeFile) {
 
 TEST_F(ReadFileTextTest, RefusesAFileOverTheSizeLimitAndTakesOneAtIt) {
     const std::string big = Write("big.txt", std::string(MaxFileSize + 1, '1'));
-    EXPECT_EQ(MessageOf(ReadFileText(big, "big.txt")), "Soubor „big.txt“ je větší než 1 MB");
+    EXPECT_EQ(MessageOf(ReadFileText(big, "big.txt")), "Soubor „big.txt“ je větší než 1 MiB");
     const std::string largest = Write("largest.txt", std::string(MaxFileSize, '1'));
     EXPECT_TRUE(std::holds_alternative<std::string>(ReadFileText(largest, "largest.txt")));
 }

@@ -253,7 +253,8 @@ struct TakeOverCase {
     ToleranceChoices choices;
 };
 
-// The fields before a take-over: their UIN and IOUT tolerances and window stay.
+// The fields before a take-over: their UIN and IOUT tolerances stay; the window, set for an
+// earlier design, is emptied.
 const ToleranceTexts Before{"1", "2", "3", "4", "5", "6", "7", "8", "4,5", "5,5"};
 
 const TakeOverCase TakeOverCases[] = {
@@ -261,31 +262,31 @@ const TakeOverCase TakeOverCases[] = {
      {12, 100 * 0.000001, 68000, 1800000, 1},
      ',',
      u,
-     {"12", "2", "68", "10", "1,8", "10", "100", "8", "4,5", "5,5"},
+     {"12", "2", "68", "10", "1,8", "10", "100", "8", "", ""},
      {k, M, u, Uniform}},
     {"SmallResistorsNoLoadOfE192",
      {-5, 0, 0.1, 976, 5},
      '.',
      m,
-     {"-5", "2", "0.1", "0.5", "976", "0.5", "0", "8", "4,5", "5,5"},
+     {"-5", "2", "0.1", "0.5", "976", "0.5", "0", "8", "", ""},
      {R, R, m, Uniform}},
     {"UnitEdgesOfE6",
      {3.3, 0.0025, 1000, 999.9, 0},
      '.',
      u,
-     {"3.3", "2", "1", "20", "999.9", "20", "2.5", "8", "4,5", "5,5"},
+     {"3.3", "2", "1", "20", "999.9", "20", "2.5", "8", "", ""},
      {k, R, m, Uniform}},
     {"AmperesAndNanoamperesOfE48",
      {0.125, 1.5, 10000000, 1000000, 3},
      ',',
      n,
-     {"0,125", "2", "10", "2", "1", "2", "1,5", "8", "4,5", "5,5"},
+     {"0,125", "2", "10", "2", "1", "2", "1,5", "8", "", ""},
      {M, M, A, Uniform}},
     {"NanoamperesOfE96",
      {9, -0.00000005, 4700, 4700, 4},
      '.',
      A,
-     {"9", "2", "4.7", "1", "4.7", "1", "-50", "8", "4,5", "5,5"},
+     {"9", "2", "4.7", "1", "4.7", "1", "-50", "8", "", ""},
      {k, k, n, Uniform}},
 };
 

@@ -181,16 +181,17 @@ class ToleranceTabTest : public QObject {
         QCOMPARE(RowsOf(*tab.SGTolerance), PlainView(tab).grid);
     }
 
-    // The Tab key goes through the fields and lists in their order, never to the chart or the
-    // grid, and from the last one on to the tab bar.
-    void tabKeyGoesThroughTheInputsOnly() {
+    // The Tab key goes through the fields and lists in their order, then to the grid, never to
+    // the chart, and from the grid on to the tab bar.
+    void tabKeyGoesThroughTheInputsThenTheGrid() {
         FormFixture fixture;
         ToleranceTab& tab = TypeTenOverTen(fixture.form);
         const QList<QWidget*> inputs{tab.EUin,           tab.EUinTolerance,  tab.ER1,
                                      tab.CBR1Unit,       tab.ER1Tolerance,   tab.ER2,
                                      tab.CBR2Unit,       tab.ER2Tolerance,   tab.EIout,
                                      tab.CBIoutUnit,     tab.EIoutTolerance, tab.CBPreset,
-                                     tab.CBDistribution, tab.EWindowLow,     tab.EWindowHigh};
+                                     tab.CBDistribution, tab.EWindowLow,     tab.EWindowHigh,
+                                     tab.SGTolerance};
         tab.EUin->setFocus(Qt::TabFocusReason);
         for (QWidget* next : inputs.mid(1)) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -70,11 +70,13 @@ class ToolkitTest : public QObject {
     void gridHeaderIsNotSelectable();
     void gridSelectsARectangleAndCopiesItAsTabSeparatedText();
     void gridSelectionOutsideTheCellsSelectsNothing();
-    void gridIsSkippedByTheTabKey();
+    void tabKeyGoesIntoTheGridAndOutOfIt();
     void gridReportsWhenTheFocusLeaves();
     void progressBarWithZeroMaximumIsEmptyNotBusy();
     void progressBarStaysWithinItsRange();
     void labelGrowsWithItsText();
+    void gridOutOfDateGreysItsTextsAndComesBack();
+    void fieldNoteKeepsTheTextClearOfIt();
     void errorBoxHasCaptionIconAndOneOkButton();
     void handlerErrorIsReportedAndTheProgramGoesOn();
     void errorOfANestedChangeHandlerEndsTheOuterHandlerWithOneReport();
@@ -253,7 +255,7 @@ void ToolkitTest::gridSelectionOutsideTheCellsSelectsNothing() {
     QCOMPARE(grid.SelectionText(), "");
 }
 
-void ToolkitTest::gridIsSkippedByTheTabKey() {
+void ToolkitTest::tabKeyGoesIntoTheGridAndOutOfIt() {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* before = new EditField;
@@ -268,6 +270,8 @@ void ToolkitTest::gridIsSkippedByTheTabKey() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Tab);
     QVERIFY(after->hasFocus());
 }
 
@@ -324,6 +328,34 @@ void ToolkitTest::labelGrowsWithItsText() {
     QVERIFY(label.width() > blankWidth);
     QCOMPARE(label.height(), 19);
     QCOMPARE(label.Text(), "Třídění sériové...");
+}
+
+void ToolkitTest::gridOutOfDateGreysItsTextsAndComesBack() {
+    StringGrid grid;
+    FillNamed(grid, 2, 3);
+    const QColor usual = grid.palette().color(QPalette::Active, QPalette::Text);
+    grid.SetOutOfDate(true);
+    QVERIFY(grid.OutOfDate());
+    QCOMPARE(grid.palette().color(QPalette::Active, QPalette::Text),
+             grid.palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(grid.palette().color(QPalette::Active, QPalette::Text) != usual);
+    grid.SetOutOfDate(true);
+    grid.SetOutOfDate(false);
+    QVERIFY(!grid.OutOfDate());
+    QCOMPARE(grid.palette().color(QPalette::Active, QPalette::Text), usual);
+    QCOMPARE(grid.Cell(1, 2), "1,2");
+}
+
+void ToolkitTest::fieldNoteKeepsTheTextClearOfIt() {
+    EditField field;
+    field.setGeometry(80, 4, 89, 22);
+    field.SetText("0R47");
+    field.SetNote("= 0R470");
+    QCOMPARE(field.Note(), "= 0R470");
+    QVERIFY(field.textMargins().right() > field.fontMetrics().horizontalAdvance("= 0R470"));
+    QCOMPARE(field.Text(), "0R47");
+    field.SetNote("");
+    QCOMPARE(field.textMargins().right(), 0);
 }
 
 void ToolkitTest::errorBoxHasCaptionIconAndOneOkButton() {
