@@ -24,8 +24,11 @@ values of the E6 to E192 series (IEC 60063). Its Czech window has six tabs:\n\
 The companion ohmira-cli prints the same results in a terminal.")
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
-  include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
-  include(CPack)
+  # The plain libraries and ohmira-cli alone (scripts/windows-core) make no package.
+  if(OHMIRA_BUILD_GUI)
+    include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+    include(CPack)
+  endif()
   return()
 endif()
 
@@ -49,6 +52,5 @@ include(${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake)
 set(OHMIRA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/ohmira)
 install(FILES package/copyright DESTINATION ${OHMIRA_DOC_DIR})
 ohmira_install_gzipped(${PROJECT_SOURCE_DIR}/package/changelog ${OHMIRA_DOC_DIR})
-
 
 include(CPack)
