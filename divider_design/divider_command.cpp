@@ -28,7 +28,9 @@ struct DividerArguments {
 
 // The IOUT field's text for a current in any unit.
 std::string InFieldUnit(const FieldAndUnit& iout, char separator) {
-    return ScaledByPowerOfTen(iout.text, 3 * (iout.unit - FieldUnit), separator);
+    // Scaled as the field shows it: with either decimal mark made the separator first.
+    return ScaledByPowerOfTen(NormalizeDecimalSeparator(iout.text, separator),
+                              3 * (iout.unit - FieldUnit), separator);
 }
 
 // Which resistor an option fixes: its first value, R1 or R2.

@@ -81,8 +81,8 @@ bool IsPrintableUtf8(std::string_view text) {
 }
 
 // The values of a file, or nothing when the file gives a message.
-std::optional<std::vector<double>> CheckOwnValues(const std::string& file, char separator) {
-    const auto read = ReadOwnValues(file, separator);
+std::optional<std::vector<double>> CheckOwnValues(const std::string& file) {
+    const auto read = ReadOwnValues(file);
     if (const auto* message = std::get_if<Message>(&read)) {
         const std::size_t lines =
             static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
@@ -167,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.resize(std::min(file.size(), MaxTypedLength));
 
     if (ownValues) {
-        fields.ownValues = CheckOwnValues(file, separator);
+        fields.ownValues = CheckOwnValues(file);
         if (!fields.ownValues) return 0;
     }
     CheckReading(fields, separator, ReadNetworkInputs(fields, separator));

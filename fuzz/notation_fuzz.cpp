@@ -133,8 +133,8 @@ constexpr int Significant = 6;
 
 void CheckSignificant(double ohms) {
     const std::string text = FormatResistanceSignificant(ohms, Significant);
-    if (std::isnan(ohms) || ohms > 1e8) {
-        Require(text == FormatResistance(ohms), "the same short text as the usual notation", text);
+    if (std::isnan(ohms) || ohms > SignificantResistanceLimit) {
+        Require(text == (std::isnan(ohms) ? "NaN" : "Inf"), "no digits beyond the limit", text);
         return;
     }
     if (text == "-Inf") {

@@ -26,14 +26,32 @@ Message LineMessage(std::size_t number, std::string_view fault, std::string_view
                        {std::to_string(number), Translated(fault), Quoted(line)})};
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a comma stands directly between two digits, where it may be a decimal comma or a
+// separator: "2,2k", "100,220", "4k7,10k".
+bool HasCommaBetweenDigits(std::string_view content) {
+    for (std::size_t k = 1; k + 1 < content.size(); ++k) {
+        if (content[k] == ',' && IsDigit(content[k - 1]) && IsDigit(content[k + 1])) return true;
+    }
+    return false;
+}
+
 // Reads the values of one line into `values`; a message for the first that fails.
-std::optional<Message> ReadLine(std::string_view line, std::size_t number, char separator,
+std::optional<Message> ReadLine(std::string_view line, std::size_t number,
                                 std::vector<double>& values) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a Windows line end
     const std::string_view content = line.substr(0, line.find('#'));
-    const std::string_view delimiters = separator == ',' ? " \t;" : " \t;,";
-    for (const std::string_view piece : Pieces(content, delimiters)) {
-        const auto ohms = ReadResistance(piece, separator, 1.0);
+    if (HasCommaBetweenDigits(content)) {
+        return Message{Translated(
+            QT_TRANSLATE_NOOP("Ohmira",
+                              "Řádek %1 souboru má čárku mezi číslicemi: %2. Desetinnou značkou "
+                              "je tečka nebo písmeno kódu (4.7k nebo 4k7), hodnoty oddělte "
+                              "mezerou, středníkem nebo „, “."),
+            {std::to_string(number), Quoted(line)})};
+    }
+    for (const std::string_view piece : Pieces(content, " \t;,")) {
+        const auto ohms = ReadResistance(piece, '.', 1.0);
         if (!ohms) return LineMessage(number, QT_TRANSLATE_NOOP("Ohmira", "nelze přečíst"), line);
         if (*ohms <= 0)
             return LineMessage(
@@ -100,7 +118,7 @@ PathFacts LookUp(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separator) {
+std::variant<OwnValues, Message> ReadOwnValues(std::string_view text) {
     if (const auto encoding = WideEncoding(text)) {
         return Message{Translated(
             QT_TRANSLATE_NOOP("Ohmira", "Soubor je v kódování %1, uložte ho v kódování UTF-8"),
@@ -112,7 +130,7 @@ std::variant<OwnValues, Message> ReadOwnValues(std::string_view text, char separ
     for (std::size_t start = 0; start <= text.size(); ++number) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        if (auto message = ReadLine(text.substr(start, end - start), number, separator, values))
+        if (auto message = ReadLine(text.substr(start, end - start), number, values))
             return std::move(*message);
         start = end + 1;
     }
@@ -153,11 +171,10 @@ std::variant<std::string, Message> ReadFileText(const std::string& path,
     return std::move(*content);
 }
 
-std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::string_view fileName,
-                                               char separator) {
+std::variant<OwnValues, Message> LoadOwnValues(const std::string& path, std::string_view fileName) {
     auto text = ReadFileText(path, fileName);
     if (auto* message = std::get_if<Message>(&text)) return std::move(*message);
-    return ReadOwnValues(std::get<std::string>(text), separator);
+    return ReadOwnValues(std::get<std::string>(text));
 }
 
 std::string OwnValuesSummary(std::string_view fileName, std::size_t read) {

@@ -12,15 +12,21 @@
 // Letters R, k, M; `ohms` up to 1e8.
 std::string FormatResistance(double ohms);
 
+// The limit of FormatResistanceSignificant: far above what four parts of 100 Mohm make.
+inline constexpr double SignificantResistanceLimit = 1e12;
+
 // The resistance notation to `significant` significant digits (3 .. 17), rounded to nearest from
-// the exact value of `ohms`: " 3k14159", " 0R115". Trailing zeros after the letter are dropped
-// while three significant digits remain, as the usual texts have them: 4700 is " 4k70" and 0.47
-// " 0R470" at any precision. The same signs and limits as FormatResistance; a text may be longer
-// than six characters.
+// the exact value of `ohms`: " 3k14159", " 0R115", " 395M". Trailing zeros after the letter are
+// dropped while three significant digits remain, as the usual texts have them: 4700 is " 4k70"
+// and 0.47 " 0R470" at any precision. The same signs as FormatResistance, "Inf" above
+// SignificantResistanceLimit; a text may be longer than six characters.
 std::string FormatResistanceSignificant(double ohms, int significant);
 
 // Letters n, u, m, A; `amperes` up to 1000.
 std::string FormatCurrent(double amperes);
+
+// Letters n, u, m, W; `watts` up to 1000.
+std::string FormatPower(double watts);
 
 // Letters u, m, V; `volts` up to 1000; below a millivolt it rounds to whole microvolts.
 std::string FormatVoltage(double volts);

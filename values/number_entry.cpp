@@ -49,11 +49,13 @@ bool Canonicalize(std::string_view text, char separator, std::string& canonical)
 }
 
 // The decimal exponent of the first significant digit of a canonical number beyond the double
-// range, capped far outside that range: above zero it is too large, otherwise too small.
-long MagnitudeBeyondRange(std::string_view canonical) {
-    constexpr long Cap = 100000;
+// range, its written exponent capped far outside that range and beyond any text's length, so
+// that the place of the first digit cannot turn its sign: above zero it is too large,
+// otherwise too small.
+std::int64_t MagnitudeBeyondRange(std::string_view canonical) {
+    constexpr std::int64_t Cap = 1'000'000'000'000'000;
     const std::size_t e = std::min(canonical.find('e'), canonical.size());
-    long exponent = 0;
+    std::int64_t exponent = 0;
     bool negative = false;
     for (const char c : canonical.substr(std::min(e + 1, canonical.size()))) {
         if (c == '-') negative = true;
@@ -63,8 +65,9 @@ long MagnitudeBeyondRange(std::string_view canonical) {
     const std::string_view mantissa = canonical.substr(0, e);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t first = mantissa.find_first_of("123456789");
-    const long digitsBeforePoint =
-        first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
+    const std::int64_t digitsBeforePoint = first < point
+                                               ? static_cast<std::int64_t>(point - first)
+                                               : -static_cast<std::int64_t>(first - point - 1);
     return digitsBeforePoint + exponent;
 }
 

@@ -151,7 +151,7 @@ std::set<std::pair<std::string, std::string>> KnownMessages() {
          {NotANumberMessage, OutOfRangeMessage, ExcludedNotANumberMessage, NothingLeftMessage})
         known.emplace("Chyba", std::string(message));
     for (const auto& [name, content] : OwnValueFiles) {
-        const auto read = ReadOwnValues(content, SystemDecimalSeparator());
+        const auto read = ReadOwnValues(content);
         if (const auto* message = std::get_if<Message>(&read))
             known.emplace("Chyba", message->text);
         const auto missing = ReadFileText("/nonexistent/" + name, name);

@@ -51,11 +51,10 @@ class WindowPlacementTest : public QObject {
     }
 };
 
-// The window test runs on a screen of its own, 1280 x 1024, at a scale factor of 2.
+// The window test runs on a screen of its own, 1280 x 1024, at a scale factor of 2, whatever
+// the caller's environment names.
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + OHMIRA_TEST_SCREEN_CONFIG);
-    }
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + OHMIRA_TEST_SCREEN_CONFIG);
     qputenv("QT_SCALE_FACTOR", "2");
     KeepSettingsAway();
     OhmiraApplication application(argc, argv);

@@ -6,6 +6,9 @@ expect 0 $' 5.000 V\n 500u A' -- calc 1 --voltage 10 --r1 10 k --r2 10 k
 expect 0 $' 3.826 V\n 1m74 A' -- --decimal-separator , calc 1 --voltage 12 --r1 4.7 k --r2 2,2 k --current '' u
 expect 0 $' 3.826 V\n 1m74 A' -- --decimal-separator . calc 1 --voltage 12 --r1 4,7 k --r2 2.2 k --current 0 A
 expect 0 $' 9.000 V\n-800u A' -- calc 2 --voltage 10 --r1 10 k --r2 10 k --current 100 u
+# A negative IIN flows back into the divider: a current like any other.
+expect 0 $' 6.000 V\n-7m00 A' -- calc 2 --voltage 5 --r1 1 k --r2 1 k --current -1 m
+expect 0 $' 4.000 V\n-6m00 A' -- calc 4 --voltage 5 --r1 1 k --r2 1 k --current -1 m
 expect 0 $' 0.000 V\n Undefined A' -- calc 2 --voltage 10 --r1 10 k --r2 0 k
 expect 0 $' 0.052 V\n Undefined A' -- --decimal-separator . calc 4 --r2 1.5 k --voltage 0.0315 --r1 1 k
 

@@ -57,10 +57,13 @@ const ResultCase ResultCases[] = {
     {"Group2ZeroIinIsTheUnloadedDivider", UinToUoutByIin, {10, 10e3, 10e3, 0}, 5, 0, false},
     {"Group2ZeroIinAndZeroR2IsNoFault", UinToUoutByIin, {10, 10e3, 0, 0}, 0, 0, false},
     {"Group2NegativeZeroIinCountsAsZero", UinToUoutByIin, {10, 10e3, 10e3, -0.0}, 5, 0, false},
+    // A current that flows back into the divider is a current like any other, not none.
+    {"Group2NegativeIin", UinToUoutByIin, {5, 1e3, 1e3, -1e-3}, 6, -7e-3, true},
     {"Group3Load100uA", UoutToUinByIout, {4.5, 10e3, 10e3, 100 * Micro}, 10, 0.55e-3, true},
     {"Group3Unloaded", UoutToUinByIout, {5, 10e3, 10e3, 0}, 10, 0.5e-3, true},
     {"Group4IinGiven", UoutToUinByIin, {4.5, 10e3, 10e3, 550 * Micro}, 10, 0.1e-3, true},
     {"Group4ZeroIinIsTheUnloadedDivider", UoutToUinByIin, {5, 10e3, 10e3, 0}, 10, 0, false},
+    {"Group4NegativeIin", UoutToUinByIin, {5, 1e3, 1e3, -1e-3}, 4, -6e-3, true},
 };
 
 class Compute : public testing::TestWithParam<ResultCase> {};

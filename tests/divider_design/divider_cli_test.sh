@@ -120,6 +120,16 @@ expect 2 "" -- divider --uin 12 --uout 5 --compose
 expect 2 "" -- divider --uin 12
 expect 2 "" -- divider --uin 12 --uout 5 --given R3 1 k
 expect 2 "" -- divider --uin 12 --uout 5 --given R1 1 G
+# A load current with a unit reads with either decimal mark, whichever the separator: 1.5 mA
+# designs 3k30 / 8k20, never the 1.5 uA of a lost unit.
+for separator in . ,; do
+    for iout in 1.5 1,5; do
+        [[ $("$cli" --decimal-separator "$separator" divider --uin 12 --uout 5 --iout "$iout" m |
+             sed -n 2p) == "5.027${t}11.962${t} 3k30${t} 8k20${t} 2m11${t} 613u${t}0.539${t} 27m0${t}-37m8" ]] \
+            || { echo "FAILED: --iout $iout m with $separator"; failures=$((failures + 1)); }
+    done
+done
+
 expect 2 "" -- divider --uin 12 --uout 5 --decade R2 9
 expect 2 "" -- divider --uin 12 --uout 5 --decade R2 8 --given R1 1 k
 expect 2 "" -- divider --uin 12 --uout 5 --series E7

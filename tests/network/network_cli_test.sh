@@ -61,6 +61,20 @@ expect 0 "$header
 1k00 + (1k00 ∥ 1k00)\t 1k50\t0\t0\t3
 4k70 ∥ 4k70 ∥ 4k70\t 1k56667\t4.4444\t66.6667\t3' -- network 1k5 --values "$files/own.txt" --best 2
 
+# A file reads the same whatever the decimal separator: the point is its decimal mark and a
+# comma separates values; a comma between two digits is refused with how to write it.
+printf '10k, 22k,4.7k ;0.47\n' >"$files/commas.txt"
+printf '10k, 22k\n2,2k\n' >"$files/decimal-comma.txt"
+for separator in . ,; do
+    expect 0 "$header
+"$'4k70\t 4k70\t0\t0\t1
+0R470\t 0R470\t-99.9900\t-4699.5300\t1
+10k0\t 10k0\t112.7660\t5300.0000\t1
+22k0\t 22k0\t368.0851\t17300.0000\t1' -- --decimal-separator "$separator" network 4k7 --values "$files/commas.txt"
+    expect 1 "" -- --decimal-separator "$separator" network 4k7 --values "$files/decimal-comma.txt"
+    expect_stderr "Řádek 2 souboru má čárku mezi číslicemi: „2,2k“. Desetinnou značkou je tečka nebo písmeno kódu (4.7k nebo 4k7), hodnoty oddělte mezerou, středníkem nebo „, “."
+done
+
 # An empty value ends without a word; messages go to standard error with status 1.
 expect 3 "" -- network ''
 expect 1 "" -- network abc

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int R = 0, k = 1, M = 2;
-constexpr int E12 = 1, E24 = 2;
+constexpr int E6 = 0, E12 = 1, E24 = 2;
 
 NetworkFields Fields(std::string value, int multiplier, int maxParts = 3, int series = E24,
                      std::string excluded = "") {
@@ -181,6 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"NearAValue", "3.8775", k, E24, 3, {10, 10, 10}, "3k90 ∥ 680k", ""},
                     RuleCase{"HitOfTwoParts", "2", k, E12, 4, {10, 10, 0, 0}, nullptr, ""}),
     CaseName<RuleCase>);
+
+TEST(RunNetworkSearch, ResultsAboveAHundredMegohmsAreNumbers) {
+    NetworkWorkspace workspace;
+    NetworkSteps silent;
+    const auto outcome = RunNetworkSearch(Fields("98.8", M, 2, E6), '.', workspace, silent);
+    const TextGrid* grid = GridOf(outcome);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ((*grid)[11], (TextRow{"33M0 + 68M0", " 101M", "2.2267", "2200000.0000", "2"}));
+    EXPECT_EQ((*grid)[15], (TextRow{"47M0 + 68M0", " 115M", "16.3968", "16200000.0000", "2"}));
+}
 
 TEST(RunNetworkSearch, TellsAnOwnValueByItsName) {
     NetworkFields fields = Fields("4k7", R, 4);

@@ -232,6 +232,22 @@ class NetworkTabTest : public QObject {
         QCOMPARE(RowsOf(*tab.SGSite), ExpectedGrid("1k5", R, E12, 3));
     }
 
+    // The widget tests run under a point and a comma locale: the file reads the same under both.
+    void aFileReadsTheSameWhateverTheDecimalSeparator() {
+        FormFixture fixture;
+        NetworkTab& tab = TabOf(fixture.form);
+        ValueFiles files;
+        const std::string path = files.Write("drawer.txt", "10k, 22k,4.7k ;0.47\n");
+        tab.ChooseValuesFile = [&] { return path; };
+        Retype(*tab.ESiteHodnota, "4k7");
+        PickItem(*tab.CBSiteRada, NetworkTab::OwnValuesItem);
+        QCOMPARE(tab.LblSiteVlastni->Text(), "drawer.txt: 4 hodnoty");
+        QCOMPARE(RowOf(*tab.SGSite, 1), (Row{"4k70", " 4k70", "0", "0", "1"}));
+        QCOMPARE(RowOf(*tab.SGSite, 2), (Row{"0R470", " 0R470", "-99.9900", "-4699.5300", "1"}));
+        QCOMPARE(tab.SGSite->RowCount(), 1 + 4);
+        QCOMPARE(tab.LblSiteVysledky->Text(), "4k7 je jednou z vlastních hodnot");
+    }
+
     void aFileThatIsNotUsedLeavesTheListAsItWas_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
@@ -244,6 +260,11 @@ class NetworkTabTest : public QObject {
                                        "ELF\x02\x01\x01\0\0\x1b[2J\n",
                                        14)
                                 << "Řádek 1 souboru nelze přečíst: „?ELF??????[2J“";
+        // Under every locale, the decimal comma of one machine and the separator of another.
+        QTest::newRow("comma between digits")
+            << QByteArray("10k, 22k\n2,2k\n")
+            << "Řádek 2 souboru má čárku mezi číslicemi: „2,2k“. Desetinnou značkou je tečka "
+               "nebo písmeno kódu (4.7k nebo 4k7), hodnoty oddělte mezerou, středníkem nebo „, “.";
         QTest::newRow("UTF-16") << QByteArray(
                                        "\xff\xfe"
                                        "1\0"

@@ -13,8 +13,8 @@
 
 namespace {
 
-std::vector<double> ValuesOf(const std::string& text, char separator) {
-    const auto read = ReadOwnValues(text, separator);
+std::vector<double> ValuesOf(const std::string& text) {
+    const auto read = ReadOwnValues(text);
     if (const auto* message = std::get_if<Message>(&read)) {
         ADD_FAILURE() << message->text;
         return {};
@@ -24,7 +24,7 @@ std::vector<double> ValuesOf(const std::string& text, char separator) {
 
 TEST(ReadOwnValues, TakesEveryFormSeparatorAndCommentAsTheyAre) {
     const std::string text = "# my drawer\n10 22;47\n\n4k7, 1k  # two more\r\n0R47\t2.2\n";
-    const auto read = ReadOwnValues(text, '.');
+    const auto read = ReadOwnValues(text);
     ASSERT_TRUE(std::holds_alternative<OwnValues>(read));
     const OwnValues& own = std::get<OwnValues>(read);
     EXPECT_EQ(own.values, (std::vector<double>{0.47, 2.2, 10, 22, 47, 1000, 4700}))
@@ -32,17 +32,17 @@ TEST(ReadOwnValues, TakesEveryFormSeparatorAndCommentAsTheyAre) {
     EXPECT_EQ(own.read, 7u);
 }
 
-TEST(ReadOwnValues, ACommaIsTheDecimalSeparatorWhereTheSystemHasOne) {
-    EXPECT_EQ(ValuesOf("4,7; 2.2k 1,5", ','), (std::vector<double>{1.5, 4.7, 2200}));
-    EXPECT_EQ(ValuesOf("4,7; 2.2k 1,5", '.'), (std::vector<double>{1, 4, 5, 7, 2200}));
+TEST(ReadOwnValues, ACommaSeparatesValuesAndThePointIsTheDecimalMark) {
+    EXPECT_EQ(ValuesOf("10k, 22k,47k ,1.5; 4k7,R47"),
+              (std::vector<double>{0.47, 1.5, 4700, 10000, 22000, 47000}));
 }
 
 TEST(ReadOwnValues, ValuesEqualWithinTheToleranceAreOneValue) {
-    const auto read = ReadOwnValues("10 10.000000001 22\n10", '.');
+    const auto read = ReadOwnValues("10 10.000000001 22\n10");
     ASSERT_TRUE(std::holds_alternative<OwnValues>(read));
     EXPECT_EQ(std::get<OwnValues>(read).values, (std::vector<double>{10, 22}));
     EXPECT_EQ(std::get<OwnValues>(read).read, 4u) << "the file holds four values";
-    EXPECT_EQ(ValuesOf("10 10.00000002", '.').size(), 2u) << "2e-9 apart are two values";
+    EXPECT_EQ(ValuesOf("10 10.00000002").size(), 2u) << "2e-9 apart are two values";
 }
 
 struct FaultCase {
@@ -55,7 +55,7 @@ class RejectsTheWholeFile : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(RejectsTheWholeFile, WithAMessageThatNamesTheLine) {
     const FaultCase& c = GetParam();
-    const auto read = ReadOwnValues(c.text, '.');
+    const auto read = ReadOwnValues(c.text);
     ASSERT_TRUE(std::holds_alternative<Message>(read));
     EXPECT_EQ(std::get<Message>(read).text, c.message);
 }
@@ -63,6 +63,12 @@ TEST_P(RejectsTheWholeFile, WithAMessageThatNamesTheLine) {
 const std::string LongLine = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 x";
 const std::string Unreadable = "Řádek 1 souboru nelze přečíst: ";
 const std::string OutOfRange = "Řádek 1 souboru obsahuje hodnotu mimo rozsah 0R01 až 100M: ";
+
+std::string CommaBetweenDigits(const std::string& line, const std::string& quoted) {
+    return "Řádek " + line + " souboru má čárku mezi číslicemi: " + quoted +
+           ". Desetinnou značkou je tečka nebo písmeno kódu (4.7k nebo 4k7), hodnoty oddělte "
+           "mezerou, středníkem nebo „, “.";
+}
 
 // Question marks in a row, written out: "??" and a third character may make a trigraph.
 std::string Marks(std::size_t count) { return std::string(count, '?'); }
@@ -128,19 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
                               "1\0\0\0",
                               8),
                   "Soubor je v kódování UTF-32, uložte ho v kódování UTF-8"},
+        FaultCase{"DecimalComma", "10\n2,2k\n", CommaBetweenDigits("2", "„2,2k“")},
+        FaultCase{"ThousandsComma", "100,220", CommaBetweenDigits("1", "„100,220“")},
+        FaultCase{"CommaBetweenCodes", "4k7,10k # drawer",
+                  CommaBetweenDigits("1", "„4k7,10k # drawer“")},
         FaultCase{"Empty", "", std::string(NoOwnValueMessage)},
         FaultCase{"OnlyComments", "# nothing\n\n   # here\n", std::string(NoOwnValueMessage)}),
     CaseName<FaultCase>);
 
 TEST(ReadOwnValues, TakesTheLowestAndTheHighestValueInEveryForm) {
-    EXPECT_EQ(ValuesOf("0.01 0R01 100000000 100M", '.'), (std::vector<double>{0.01, 1e8}));
-    EXPECT_EQ(ValuesOf("0,01; 1e8", ','), (std::vector<double>{0.01, 1e8}));
+    EXPECT_EQ(ValuesOf("0.01 0R01 100000000 100M"), (std::vector<double>{0.01, 1e8}));
+    EXPECT_EQ(ValuesOf("0.01; 1e8"), (std::vector<double>{0.01, 1e8}));
 }
 
 TEST(ReadOwnValues, PassesOverAUtf8ByteOrderMark) {
     EXPECT_EQ(ValuesOf("\xef\xbb\xbf"
-                       "4k7\r\n10\r\n",
-                       '.'),
+                       "4k7\r\n10\r\n"),
               (std::vector<double>{10, 4700}));
 }
 
@@ -151,9 +160,9 @@ TEST(OwnValuesSummary, ShowsTheFileNameAsAMessageQuotesIt) {
 TEST(ReadOwnValues, TakesAsManyValuesAsE192HasAndNoMore) {
     std::string text;
     for (std::size_t k = 1; k <= MaxValueCount; ++k) text += std::to_string(k) + "\n";
-    EXPECT_EQ(ValuesOf(text, '.').size(), MaxValueCount);
+    EXPECT_EQ(ValuesOf(text).size(), MaxValueCount);
     text += "10000\n";
-    const auto read = ReadOwnValues(text, '.');
+    const auto read = ReadOwnValues(text);
     ASSERT_TRUE(std::holds_alternative<Message>(read));
     EXPECT_EQ(std::get<Message>(read).text, "Soubor obsahuje více než 1728 různých hodnot");
 }

@@ -78,6 +78,12 @@ const ParseCase ParseCases[] = {
     {"OverflowOfAFractionWithAnExponent", "_5e310", std::nullopt},
     {"OverflowOfAnExponentBeyondAnyCount", "1e99999999999999999999", std::nullopt},
     {"UnderflowOfAnExponentBeyondAnyCount", "1e-99999999999999999999", 0},
+    // The exponent and the place of the first digit both far beyond the double range: 1e880000
+    // and 1e-880000.
+    {"OverflowOfManyLeadingZerosAndAHugeExponent", "_" + std::string(120000, '0') + "1e1000000",
+     std::nullopt},
+    {"UnderflowOfManyDigitsAndAHugeNegativeExponent", "1" + std::string(120000, '0') + "e-1000000",
+     0},
     {"InfinityIsNotANumber", "inf", std::nullopt},
     {"NanIsNotANumber", "nan", std::nullopt},
     {"HexadecimalIsNotAccepted", "0x10", std::nullopt},

@@ -107,7 +107,8 @@ TEST(CodeValueText, ShowsWhatACodeReadsAsAndNothingForAPlainNumber) {
     EXPECT_EQ(CodeValueText("0R47", ','), "= 0R470");
     EXPECT_EQ(CodeValueText("3k14159", '.'), "= 3k14159");
     EXPECT_EQ(CodeValueText("-2M2", '.'), "=-2M20");
-    EXPECT_EQ(CodeValueText("470M", '.'), "= 470000000 Ohm") << "beyond the notation's range";
+    EXPECT_EQ(CodeValueText("470M", '.'), "= 470M");
+    EXPECT_EQ(CodeValueText("2000000M", '.'), "= 2e+12 Ohm") << "beyond the notation's range";
     EXPECT_EQ(CodeValueText("4.7", '.'), "") << "the unit list says what a plain number is";
     EXPECT_EQ(CodeValueText("4m7", '.'), "") << "not a number";
     EXPECT_EQ(CodeValueText("", '.'), "");

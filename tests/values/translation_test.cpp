@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -39,6 +41,30 @@ TEST(LanguageNamed, TakesOnlyTheTwoCodes) {
     EXPECT_EQ(LanguageNamed("en"), Language::English);
     for (const char* other : {"", "CS", "EN", "en_US", "sk", "cz", " en"})
         EXPECT_EQ(LanguageNamed(other), std::nullopt) << other;
+}
+
+TEST(LanguageCodeOf, ReadsBothFormsBeforeTheEndOfOptions) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::optional<std::string_view> code;
+    };
+    const Case cases[] = {
+        {{"ohmira-cli", "--lang", "en", "series", "E6"}, "en"},
+        {{"ohmira-cli", "combine", "1", "--lang=en"}, "en"},
+        {{"ohmira-cli", "--lang"}, ""},
+        {{"ohmira-cli", "--lang="}, ""},
+        {{"ohmira-cli", "--language=en"}, std::nullopt},
+        // After "--" every argument is a value, whatever it looks like.
+        {{"ohmira-cli", "combine", "--", "--lang=en"}, std::nullopt},
+        {{"ohmira-cli", "combine", "--", "--lang", "en"}, std::nullopt},
+        {{"ohmira-cli", "--lang", "--"}, "--"},  // a value "--" is the option's
+        {{"--lang", "en"}, std::nullopt},        // the program's name is no option
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string_view argument : c.arguments) line += std::string(argument) + " ";
+        EXPECT_EQ(LanguageCodeOf(c.arguments), c.code) << line;
+    }
 }
 
 TEST(Filled, ReplacesNumberedPlaceholdersOnly) {
