@@ -82,7 +82,10 @@ expect_usage "The option --known is given twice" -- --lang en combine 4.7 --know
 # Bytes of the command line that a terminal would take for a command, or that are no UTF-8,
 # come back as messages show text.
 expect_usage "series: $series ?[31mE12" -- series $'\e[31mE12'
-expect_usage "series: $series ??" -- series $'\xff\xfe'
+# Windows hands a program its command line as UTF-16, where bytes that are no UTF-8 never arrive.
+if posix_system; then
+    expect_usage "series: $series ??" -- series $'\xff\xfe'
+fi
 expect_usage "--lang: jazyk musí být cs nebo en, ne „?[31mred“" -- --lang $'\e[31mred' combine 1
 
 # Help states every default and names the choices.
