@@ -82,3 +82,12 @@ UoutRange StatisticalUout(const CircuitTolerances& circuit);
 
 // None of these functions checks for floating-point faults; their callers do
 // (values/floating_point.h).
+
+// One design of a circuit as a tab hands it to another: its inputs with their tolerances (R1
+// and R2 the pair's), the distribution and the window for UOUT, volts.
+struct CircuitDesign {
+    CircuitTolerances circuit;
+    int distribution = 0;  // an item index of DistributionNames
+    double low = 0;
+    double high = 0;
+};

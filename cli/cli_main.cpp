@@ -13,6 +13,7 @@
 #include "standard_output.h"
 #include "tolerance_command.h"
 #include "usage_error.h"
+#include "yield_command.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int Run(int argc, const char* const* argv) {
     AddDividerCommand(app, context);
     AddNetworkCommand(app, context);
     AddToleranceCommand(app, context);
+    AddYieldCommand(app, context);
 
     try {
         const std::vector<std::string> arguments = PrepareArguments(app, argc, argv);

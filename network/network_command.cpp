@@ -31,13 +31,6 @@ std::string ExcludedText(const FieldAndUnit& excluded, char separator) {
            std::string(ResistanceUnitNames[static_cast<std::size_t>(excluded.unit)]);
 }
 
-// The values of the file, as the tab loads them; a message where the tab would show one.
-std::vector<double> OwnValuesOf(const std::string& path) {
-    const auto own = LoadOwnValues(path, FileNameOf(path));
-    if (const auto* message = std::get_if<Message>(&own)) throw CliErrorMessage(message->text);
-    return std::get<OwnValues>(own).values;
-}
-
 void Run(NetworkOptions& options, char separator) {
     if (!options.valuesFile.empty()) options.fields.ownValues = OwnValuesOf(options.valuesFile);
     for (const FieldAndUnit& value : options.excluded)
@@ -49,6 +42,12 @@ void Run(NetworkOptions& options, char separator) {
 }
 
 }  // namespace
+
+std::vector<double> OwnValuesOf(const std::string& path) {
+    const auto own = LoadOwnValues(path, FileNameOf(path));
+    if (const auto* message = std::get_if<Message>(&own)) throw CliErrorMessage(message->text);
+    return std::get<OwnValues>(own).values;
+}
 
 void AddNetworkCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(

@@ -45,6 +45,7 @@ const ToolTipRow ToolTips[] = {
     {"LblSiteStatus", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
     {"LblSiteVlastni", QT_TRANSLATE_NOOP("Ohmira", "Soubor vlastních hodnot a kolik hodnot obsahuje")},
     {"LblSiteVysledky", ResultsLineTip},
+    {"ImgSite", QT_TRANSLATE_NOOP("Ohmira", "Zapojení sítě vybrané v tabulce; místní nabídka ho zkopíruje jako obrázek")},
     {"SGSite", QT_TRANSLATE_NOOP("Ohmira", "Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně")},
 };
 // clang-format on
@@ -122,7 +123,12 @@ void NetworkTab::CreateControls() {
         SGSite->SetCell(static_cast<int>(column), 0, NetworkGridHeaders[column]);
     }
 
-    SetGrowth(*SGSite, FillsPage);
+    // The columns keep their widths: the room of a wider window goes to the picture.
+    SetGrowth(*SGSite, {0, 0, 0, 1});
+    ImgSite = new NetworkPicture(this);
+    ImgSite->setGeometry(713, 60, 0, 321);
+    ImgSite->setFont(MakeFont(Arial13));
+    SetGrowth(*ImgSite, FillsPage);
     SetToolTips(*this, ToolTips);
     SetHeaderToolTips(*SGSite, HeaderToolTips);
     SetGrowth(*LblSiteVysledky, FollowsBottomLeft);
@@ -138,10 +144,18 @@ void NetworkTab::BindEvents() {
     BindHandler(CBSiteNasobitel, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteSoucastek, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteRada, &DropDownList::Changed, this, &NetworkTab::SeriesPicked);
+    BindHandler(SGSite, &QTableWidget::itemSelectionChanged, this,
+                &NetworkTab::ShowSelectedNetwork);
     ShowResistanceCodeValue(*ESiteHodnota);
     results_ = new ResultsWatch(
         *LblSiteVysledky, {SGSite},
         {ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek, ESiteVyloucit, CBSiteRada});
+}
+
+void NetworkTab::ShowSelectedNetwork() {
+    const bool selected = SGSite->selectionModel()->hasSelection();
+    const int row = SGSite->Selection().top;
+    ImgSite->Show(selected && row >= 1 ? SketchOf(SGSite->Cell(0, row)) : std::nullopt);
 }
 
 NetworkFields NetworkTab::Fields() const {
@@ -168,6 +182,7 @@ void NetworkTab::Search() {
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
     if (const auto* answer = ResultOf(outcome)) {
         SGSite->SetRowsUnderHeader(answer->grid);
+        ShowSelectedNetwork();
         results_->Computed(answer->note);
     }
 }

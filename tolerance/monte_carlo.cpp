@@ -7,13 +7,18 @@
 
 namespace {
 
-// An input's draws: normal ones with a third of its spread as their standard deviation, uniform
-// ones over its whole spread.
+// An input's draws: normal ones with a third of its spread as their standard deviation, cut at
+// the spread, uniform ones over its whole spread.
 class NormalInput {
   public:
     explicit NormalInput(const Toleranced& input)
-        : nominal_(input.nominal), deviation_(input.Spread() / 3) {}
-    double Draw(RandomBits& bits) const { return nominal_ + deviation_ * normal_.Draw(bits); }
+        : nominal_(input.nominal), deviation_(input.Spread() / NormalCut) {}
+    double Draw(RandomBits& bits) const {
+        for (;;) {
+            const double z = normal_.Draw(bits);
+            if (std::fabs(z) <= NormalCut) return nominal_ + deviation_ * z;
+        }
+    }
 
   private:
     double nominal_, deviation_;
@@ -31,18 +36,21 @@ class UniformInput {
 };
 
 template <typename Input>
-void Sample(const DividerTolerances& divider, std::uint64_t seed, std::span<double> outputs) {
+void Sample(const CircuitTolerances& circuit, std::uint64_t seed, std::span<double> outputs) {
     // A copy of the generator that the compiler can keep in registers through the loop.
     RandomBits bits(seed);
-    const Input uinInput(divider.uin), r1Input(divider.r1), r2Input(divider.r2),
-        ioutInput(divider.iout);
+    const Quantity last =
+        Uses(circuit.circuit, Quantity::Load) ? Quantity::Load : Quantity::Current;
+    const Input source(circuit[Quantity::Source]), r1(circuit[Quantity::R1]),
+        r2(circuit[Quantity::R2]), fourth(circuit[last]);
+    CircuitPoint point = circuit.Nominal();
     for (double& output : outputs) {
         // Separate statements fix the order of the draws, which arguments of a call would not.
-        const double uin = uinInput.Draw(bits);
-        const double r1 = r1Input.Draw(bits);
-        const double r2 = r2Input.Draw(bits);
-        const double iout = ioutInput.Draw(bits);
-        output = LoadedDividerUout(uin, r1, r2, iout);
+        point[Index(Quantity::Source)] = source.Draw(bits);
+        point[Index(Quantity::R1)] = r1.Draw(bits);
+        point[Index(Quantity::R2)] = r2.Draw(bits);
+        point[Index(last)] = fourth.Draw(bits);
+        output = Uout(circuit.circuit, point);
     }
 }
 
@@ -52,13 +60,13 @@ std::size_t RankOf(double fraction, std::size_t count) {
 
 }  // namespace
 
-void SampleUout(const DividerTolerances& divider, Distribution distribution,
+void SampleUout(const CircuitTolerances& circuit, Distribution distribution,
                 const MonteCarloSettings& settings, std::vector<double>& outputs) {
     outputs.resize(settings.samples);
     if (distribution == Distribution::Normal) {
-        Sample<NormalInput>(divider, settings.seed, outputs);
+        Sample<NormalInput>(circuit, settings.seed, outputs);
     } else {
-        Sample<UniformInput>(divider, settings.seed, outputs);
+        Sample<UniformInput>(circuit, settings.seed, outputs);
     }
 }
 

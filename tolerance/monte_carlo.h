@@ -6,15 +6,11 @@
 #include <span>
 #include <vector>
 
-#include "divider_tolerance.h"
+#include "circuit_tolerances.h"
+#include "distribution.h"
 
-// The loaded divider's output under random parts: many samples, each input drawn from its
-// distribution around its nominal value, and what the window shows of them.
-
-enum class Distribution {
-    Normal,   // untruncated, standard deviation a third of the tolerance
-    Uniform,  // over +- the tolerance
-};
+// A circuit's output under random parts: many samples, each input drawn from its distribution
+// around its nominal value, and what the window shows of them.
 
 inline constexpr std::size_t DefaultMonteCarloSamples = 100000;
 inline constexpr std::uint64_t DefaultMonteCarloSeed = 12;
@@ -25,11 +21,13 @@ struct MonteCarloSettings {
     std::uint64_t seed = DefaultMonteCarloSeed;
 };
 
-// Fills `outputs` with `settings.samples` values of UOUT, each from one draw of UIN, R1, R2 and
-// IOUT in this order, every input from `distribution`. Every input is drawn, even one without
-// tolerance, so that a change of one tolerance leaves the draws of the others as they were.
-// `outputs` keeps its memory between calls. Floating-point faults are left to the caller's check.
-void SampleUout(const DividerTolerances& divider, Distribution distribution,
+// Fills `outputs` with `settings.samples` values of UOUT, each from one draw of UIN or VREF, R1,
+// R2 and then the current (IOUT, IFB, IADJ) or RL, in this order, every input from
+// `distribution`; a normal draw outside the tolerance is drawn again. Every input is drawn, even
+// one without tolerance, so that a change of one tolerance leaves the draws of the others as
+// they were. `outputs` keeps its memory between calls. Floating-point faults are left to the
+// caller's check.
+void SampleUout(const CircuitTolerances& circuit, Distribution distribution,
                 const MonteCarloSettings& settings, std::vector<double>& outputs);
 
 // The order statistics at 0.135 % and 99.865 % of the samples, the ranks rounded to the nearest

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "circuit_options.h"
 #include "divider_calc_update.h"
 #include "tolerance_update.h"
 #include "translation.h"
@@ -16,9 +17,11 @@ namespace {
 
 struct ToleranceArguments {
     ToleranceTexts typed = DefaultToleranceTexts;
+    int circuit = 0;
     FieldAndUnit r1;
     FieldAndUnit r2;
     FieldAndUnit iout{DefaultToleranceTexts.iout, DefaultToleranceChoices.ioutUnit};
+    FieldAndUnit rload;
     int series = -1;  // none given
     int distribution = DefaultToleranceChoices.distribution;
     std::size_t samples = DefaultMonteCarloSamples;
@@ -29,9 +32,10 @@ struct ToleranceArguments {
 // The distributions as the command line names them, in the order of DistributionNames.
 constexpr std::array<std::string_view, 2> DistributionOptionNames{"normal", "uniform"};
 static_assert(DistributionOptionNames.size() == DistributionNames.size());
-
 void RunTolerance(ToleranceArguments& arguments, const CLI::App& command, char separator) {
+    CheckCircuitInputs(command, arguments.circuit, true);
     ToleranceTexts& typed = arguments.typed;
+    typed.load = arguments.rload.text;
     typed.r1 = arguments.r1.text;
     typed.r2 = arguments.r2.text;
     typed.iout = arguments.iout.text;
@@ -45,8 +49,8 @@ void RunTolerance(ToleranceArguments& arguments, const CLI::App& command, char s
         typed.windowLow = arguments.window[0];
         typed.windowHigh = arguments.window[1];
     }
-    const ToleranceChoices choices{arguments.r1.unit, arguments.r2.unit, arguments.iout.unit,
-                                   arguments.distribution};
+    const ToleranceChoices choices{arguments.r1.unit,      arguments.r2.unit, arguments.iout.unit,
+                                   arguments.distribution, arguments.circuit, arguments.rload.unit};
     const MonteCarloSettings settings{arguments.samples, arguments.seed};
     std::vector<double> samples;
     const ToleranceView view =
@@ -59,17 +63,26 @@ void RunTolerance(ToleranceArguments& arguments, const CLI::App& command, char s
 }  // namespace
 
 void AddToleranceCommand(CLI::App& app, CliContext& context) {
-    auto* command =
-        app.add_subcommand("tolerance",
-                           "How far a loaded divider's output moves with real parts, as the "
-                           "\"Tolerance\" tab shows it");
+    auto* command = app.add_subcommand("tolerance",
+                                       "How far a circuit's output moves with real parts, as the "
+                                       "\"Tolerance\" tab shows it");
     auto arguments = std::make_shared<ToleranceArguments>();
     ToleranceTexts& typed = arguments->typed;
-    command->add_option("--uin", typed.uin, "UIN field text, in volts")->required()->type_name("V");
+    AddCircuitOption(*command, arguments->circuit);
+    command->add_option("--uin", typed.uin, "UIN field text, in volts (divider, rload)")
+        ->type_name("V");
+    command->add_option("--vref", typed.uin, "VREF field text, in volts (feedback, adjust)")
+        ->type_name("V");
     AddResistanceOption(*command, "--r1", arguments->r1, "R1 field text")->required();
     AddResistanceOption(*command, "--r2", arguments->r2, "R2 field text")->required();
-    AddCurrentOption(*command, "--iout", arguments->iout, "IOUT field text, the load current");
+    AddCurrentOption(*command, "--iout", arguments->iout,
+                     "IOUT field text, the load current (divider)");
+    AddCurrentOption(*command, "--ipin", arguments->iout,
+                     "The pin current's field text: into FB (feedback), out of ADJ (adjust)");
+    AddResistanceOption(*command, "--rload", arguments->rload, "RL field text (rload)");
     command->add_option("--uin-tol", typed.uinTolerance, "UIN tolerance in percent (default 0)")
+        ->type_name("P");
+    command->add_option("--vref-tol", typed.uinTolerance, "VREF tolerance in percent (default 0)")
         ->type_name("P");
     command
         ->add_option("--r1-tol", typed.r1Tolerance,
@@ -80,6 +93,12 @@ void AddToleranceCommand(CLI::App& app, CliContext& context) {
                      "R2 tolerance in percent (default: the series' preset, else 1)")
         ->type_name("P");
     command->add_option("--iout-tol", typed.ioutTolerance, "IOUT tolerance in percent (default 0)")
+        ->type_name("P");
+    command
+        ->add_option("--ipin-tol", typed.ioutTolerance,
+                     "The pin current's tolerance in percent, up to 100 (default 0)")
+        ->type_name("P");
+    command->add_option("--rload-tol", typed.loadTolerance, "RL tolerance in percent (default 0)")
         ->type_name("P");
     AddSeriesOption(*command, "--series", arguments->series,
                     "Both resistors get the tolerance of this series");

@@ -22,12 +22,14 @@ ToleranceTexts Repaired(const ToleranceTexts& typed, char separator) {
             repair(typed.r1),        repair(typed.r1Tolerance),
             repair(typed.r2),        repair(typed.r2Tolerance),
             repair(typed.iout),      repair(typed.ioutTolerance),
-            repair(typed.windowLow), repair(typed.windowHigh)};
+            repair(typed.windowLow), repair(typed.windowHigh),
+            repair(typed.load),      repair(typed.loadTolerance)};
 }
 
-// The values of the required fields as typed: volts, ohms, amperes, tolerances in percent.
+// The values of the required fields as typed: volts, ohms, amperes, tolerances in percent; the
+// fourth input is the current or RL, as the circuit uses.
 struct TypedValues {
-    double uin, uinPercent, r1, r1Percent, r2, r2Percent, iout, ioutPercent;
+    double uin, uinPercent, r1, r1Percent, r2, r2Percent, fourth, fourthPercent;
 };
 
 std::optional<TypedValues> ReadRequired(const ToleranceTexts& texts,
@@ -40,13 +42,17 @@ std::optional<TypedValues> ReadRequired(const ToleranceTexts& texts,
         ReadResistance(texts.r1, separator, UnitMultiplier(ResistanceUnitBase, choices.r1Unit));
     const auto r2 =
         ReadResistance(texts.r2, separator, UnitMultiplier(ResistanceUnitBase, choices.r2Unit));
-    const auto iout =
-        ReadScaled(texts.iout, UnitMultiplier(CurrentUnitBase, choices.ioutUnit), separator);
+    const bool load = CircuitOf(choices.circuit) == Circuit::LoadResistor;
+    const auto fourth =
+        load ? ReadResistance(texts.load, separator,
+                              UnitMultiplier(ResistanceUnitBase, choices.loadUnit))
+             : ReadScaled(texts.iout, UnitMultiplier(CurrentUnitBase, choices.ioutUnit), separator);
     const auto r1Percent = number(texts.r1Tolerance), r2Percent = number(texts.r2Tolerance),
-               ioutPercent = number(texts.ioutTolerance);
-    if (!uin || !uinPercent || !r1 || !r1Percent || !r2 || !r2Percent || !iout || !ioutPercent)
+               fourthPercent = number(load ? texts.loadTolerance : texts.ioutTolerance);
+    if (!uin || !uinPercent || !r1 || !r1Percent || !r2 || !r2Percent || !fourth || !fourthPercent)
         return std::nullopt;
-    return TypedValues{*uin, *uinPercent, *r1, *r1Percent, *r2, *r2Percent, *iout, *ioutPercent};
+    return TypedValues{*uin, *uinPercent, *r1,     *r1Percent,
+                       *r2,  *r2Percent,  *fourth, *fourthPercent};
 }
 
 UoutWindow ReadWindow(const ToleranceTexts& texts, char separator) {
@@ -59,10 +65,19 @@ UoutWindow ReadWindow(const ToleranceTexts& texts, char separator) {
 
 bool ToleranceInRange(double percent) { return percent >= 0 && percent < PercentPerFraction; }
 
+bool CurrentToleranceInRange(double percent) {
+    return percent >= 0 && percent <= PercentPerFraction;
+}
+
 std::string ToleranceMessage(std::string_view input) {
     return Translated(
         QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1 musí být alespoň 0 % a méně než 100 %."),
         {input});
+}
+
+std::string CurrentToleranceMessage(std::string_view input) {
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1 musí být od 0 % do 100 %."),
+                      {input});
 }
 
 std::string ResistanceMessage(std::string_view resistor) {
@@ -70,13 +85,20 @@ std::string ResistanceMessage(std::string_view resistor) {
 }
 
 // The first message in the order of the fields, if any.
-std::optional<std::string> Refusal(const TypedValues& values, const UoutWindow& window) {
-    if (!ToleranceInRange(values.uinPercent)) return ToleranceMessage("UIN");
+std::optional<std::string> Refusal(Circuit circuit, const TypedValues& values,
+                                   const UoutWindow& window) {
+    const auto kind = static_cast<std::size_t>(circuit);
+    if (!ToleranceInRange(values.uinPercent)) return ToleranceMessage(SourceNames[kind]);
     if (!(values.r1 > 0)) return ResistanceMessage("R1");
     if (!ToleranceInRange(values.r1Percent)) return ToleranceMessage("R1");
     if (!(values.r2 > 0)) return ResistanceMessage("R2");
     if (!ToleranceInRange(values.r2Percent)) return ToleranceMessage("R2");
-    if (!ToleranceInRange(values.ioutPercent)) return ToleranceMessage("IOUT");
+    if (circuit == Circuit::LoadResistor) {
+        if (!(values.fourth > 0)) return ResistanceMessage("RL");
+        if (!ToleranceInRange(values.fourthPercent)) return ToleranceMessage("RL");
+    } else if (!CurrentToleranceInRange(values.fourthPercent)) {
+        return CurrentToleranceMessage(CurrentNames[kind]);
+    }
     if (window.state == WindowState::Given && window.low > window.high)
         return Translated(QT_TRANSLATE_NOOP(
             "Ohmira", "Okno UOUT: hodnota „od“ nesmí být větší než hodnota „do“."));
@@ -101,10 +123,6 @@ std::string FieldText(double value, char separator) {
 
 }  // namespace
 
-Distribution DistributionOf(int itemIndex) {
-    return itemIndex == 1 ? Distribution::Uniform : Distribution::Normal;
-}
-
 ToleranceReading ReadToleranceInputs(const ToleranceTexts& typed, const ToleranceChoices& choices,
                                      char decimalSeparator) {
     ToleranceReading reading{Repaired(typed, decimalSeparator), SilentEnd{}};
@@ -112,15 +130,18 @@ ToleranceReading ReadToleranceInputs(const ToleranceTexts& typed, const Toleranc
     const auto values = ReadRequired(texts, choices, decimalSeparator);
     if (!values) return reading;
     const UoutWindow window = ReadWindow(texts, decimalSeparator);
-    if (auto refusal = Refusal(*values, window)) {
+    const Circuit circuit = CircuitOf(choices.circuit);
+    if (auto refusal = Refusal(circuit, *values, window)) {
         reading.outcome = Message{std::move(*refusal)};
         return reading;
     }
-    reading.outcome = ToleranceInputs{
-        {Input(values->uin, values->uinPercent), Input(values->r1, values->r1Percent),
-         Input(values->r2, values->r2Percent), Input(values->iout, values->ioutPercent)},
-        DistributionOf(choices.distribution),
-        window};
+    ToleranceInputs inputs{{circuit, {}}, DistributionOf(choices.distribution), window};
+    inputs.circuit[Quantity::Source] = Input(values->uin, values->uinPercent);
+    inputs.circuit[Quantity::R1] = Input(values->r1, values->r1Percent);
+    inputs.circuit[Quantity::R2] = Input(values->r2, values->r2Percent);
+    inputs.circuit[circuit == Circuit::LoadResistor ? Quantity::Load : Quantity::Current] =
+        Input(values->fourth, values->fourthPercent);
+    reading.outcome = std::move(inputs);
     return reading;
 }
 
@@ -134,24 +155,64 @@ std::optional<std::size_t> PresetOf(const ToleranceTexts& texts, char decimalSep
     return std::nullopt;
 }
 
+namespace {
+
+// A value in the largest unit of its list in which it is at least 1, and that unit.
+void WriteInUnit(double value, double base, std::size_t units, char separator, std::string& text,
+                 int& unit) {
+    unit = UnitFor(value, base, units, unit);
+    text = FieldText(value / UnitMultiplier(base, unit), separator);
+}
+
+void WriteResistance(double ohms, char separator, std::string& text, int& unit) {
+    WriteInUnit(ohms, ResistanceUnitBase, ResistanceUnitNames.size(), separator, text, unit);
+}
+
+void WriteCurrent(double amperes, char separator, std::string& text, int& unit) {
+    WriteInUnit(amperes, CurrentUnitBase, CurrentUnitNames.size(), separator, text, unit);
+}
+
+std::string PercentText(double fraction, char separator) {
+    return FieldText(fraction * PercentPerFraction, separator);
+}
+
+}  // namespace
+
 void TakeOverDesign(const ShownDesign& design, char decimalSeparator, ToleranceTexts& texts,
                     ToleranceChoices& choices) {
     const TolerancePreset& preset =
         ResistorTolerancePresets.at(static_cast<std::size_t>(design.series));
-    const auto resistance = [&](double ohms, std::string& text, int& unit) {
-        unit = UnitFor(ohms, ResistanceUnitBase, ResistanceUnitNames.size(), unit);
-        text = FieldText(ohms / UnitMultiplier(ResistanceUnitBase, unit), decimalSeparator);
-    };
-    resistance(design.r1, texts.r1, choices.r1Unit);
-    resistance(design.r2, texts.r2, choices.r2Unit);
-    choices.ioutUnit =
-        UnitFor(design.iout, CurrentUnitBase, CurrentUnitNames.size(), choices.ioutUnit);
-    texts.iout = FieldText(design.iout / UnitMultiplier(CurrentUnitBase, choices.ioutUnit),
-                           decimalSeparator);
+    choices.circuit = static_cast<int>(Circuit::Divider);
+    WriteResistance(design.r1, decimalSeparator, texts.r1, choices.r1Unit);
+    WriteResistance(design.r2, decimalSeparator, texts.r2, choices.r2Unit);
+    WriteCurrent(design.iout, decimalSeparator, texts.iout, choices.ioutUnit);
     texts.uin = FieldText(design.uin, decimalSeparator);
     texts.r1Tolerance = NormalizeDecimalSeparator(preset.percent, decimalSeparator);
     texts.r2Tolerance = texts.r1Tolerance;
     // A window set for an earlier design would judge this one by that design's output.
     texts.windowLow.clear();
     texts.windowHigh.clear();
+}
+
+void TakeOverCircuitDesign(const CircuitDesign& design, char decimalSeparator,
+                           ToleranceTexts& texts, ToleranceChoices& choices) {
+    const CircuitTolerances& circuit = design.circuit;
+    const char separator = decimalSeparator;
+    choices.circuit = static_cast<int>(circuit.circuit);
+    choices.distribution = design.distribution;
+    texts.uin = FieldText(circuit[Quantity::Source].nominal, separator);
+    texts.uinTolerance = PercentText(circuit[Quantity::Source].tolerance, separator);
+    WriteResistance(circuit[Quantity::R1].nominal, separator, texts.r1, choices.r1Unit);
+    texts.r1Tolerance = PercentText(circuit[Quantity::R1].tolerance, separator);
+    WriteResistance(circuit[Quantity::R2].nominal, separator, texts.r2, choices.r2Unit);
+    texts.r2Tolerance = PercentText(circuit[Quantity::R2].tolerance, separator);
+    if (circuit.circuit == Circuit::LoadResistor) {
+        WriteResistance(circuit[Quantity::Load].nominal, separator, texts.load, choices.loadUnit);
+        texts.loadTolerance = PercentText(circuit[Quantity::Load].tolerance, separator);
+    } else {
+        WriteCurrent(circuit[Quantity::Current].nominal, separator, texts.iout, choices.ioutUnit);
+        texts.ioutTolerance = PercentText(circuit[Quantity::Current].tolerance, separator);
+    }
+    texts.windowLow = FieldText(design.low, separator);
+    texts.windowHigh = FieldText(design.high, separator);
 }

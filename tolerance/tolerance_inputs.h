@@ -5,27 +5,30 @@
 #include <string>
 #include <string_view>
 
+#include "circuit_tolerances.h"
+#include "distribution.h"
 #include "divider_tab.h"
-#include "divider_tolerance.h"
 #include "monte_carlo.h"
 #include "outcome.h"
 #include "translation.h"
 
-// The fields of the tolerance tab and how they are read: the values with their unit lists, the
-// tolerances in percent, the distribution and the optional window for UOUT.
+// The fields of the tolerance tab and how they are read: the circuit, the values with their unit
+// lists, the tolerances in percent, the distribution and the optional window for UOUT.
 
 // The texts of the tab's fields, as typed.
 struct ToleranceTexts {
-    std::string uin;  // volts
+    std::string uin;  // UIN or VREF, volts
     std::string uinTolerance;
     std::string r1;  // in the unit of its list
     std::string r1Tolerance;
     std::string r2;  // in the unit of its list
     std::string r2Tolerance;
-    std::string iout;  // in the unit of its list
+    std::string iout;  // IOUT, IFB or IADJ, in the unit of its list
     std::string ioutTolerance;
     std::string windowLow;  // volts; with windowHigh empty as well, there is no window
     std::string windowHigh;
+    std::string load = "";  // RL of the divider into a load resistor, in the unit of its list
+    std::string loadTolerance = "0";
 
     friend bool operator==(const ToleranceTexts&, const ToleranceTexts&) = default;
 };
@@ -36,10 +39,9 @@ struct ToleranceChoices {
     int r2Unit = 1;        // likewise
     int ioutUnit = 1;      // CurrentUnitNames: "n", "u", "m", "A"
     int distribution = 0;  // DistributionNames
+    int circuit = 0;       // CircuitNames
+    int loadUnit = 1;      // ResistanceUnitNames
 };
-
-inline constexpr std::array<std::string_view, 2> DistributionNames{
-    QT_TRANSLATE_NOOP("Ohmira", "normální"), QT_TRANSLATE_NOOP("Ohmira", "rovnoměrné")};
 
 // What the tab starts with, and what ohmira-cli tolerance takes for what it is not given:
 // 1 % resistors in kiloohms, no load (0 microamperes), no other tolerance, normal draws. Only
@@ -47,9 +49,6 @@ inline constexpr std::array<std::string_view, 2> DistributionNames{
 // multiplier follows it.
 inline const ToleranceTexts DefaultToleranceTexts{"", "0", "", "1", "", "1", "0", "0", "", ""};
 inline constexpr ToleranceChoices DefaultToleranceChoices{1, 1, 1, 0};
-
-// The distribution of an item index of the distribution list; the first item for any other.
-Distribution DistributionOf(int itemIndex);
 
 enum class WindowState {
     None,    // both window fields empty
@@ -65,7 +64,7 @@ struct UoutWindow {
 };
 
 struct ToleranceInputs {
-    DividerTolerances divider;
+    CircuitTolerances circuit;
     Distribution distribution = Distribution::Normal;
     UoutWindow window;
 };
@@ -108,3 +107,9 @@ std::optional<std::size_t> PresetOf(const ToleranceTexts& texts, char decimalSep
 // Throws std::out_of_range for a series outside E6 .. E192.
 void TakeOverDesign(const ShownDesign& design, char decimalSeparator, ToleranceTexts& texts,
                     ToleranceChoices& choices);
+
+// What the tab's fields and lists hold after taking over a design of the yield tab: its
+// circuit, every value and tolerance, the distribution and the window, each value in its unit
+// as TakeOverDesign writes it.
+void TakeOverCircuitDesign(const CircuitDesign& design, char decimalSeparator,
+                           ToleranceTexts& texts, ToleranceChoices& choices);

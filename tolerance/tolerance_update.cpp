@@ -72,13 +72,13 @@ ToleranceAnalysis AnalyseTolerances(const ToleranceInputs& inputs,
                                     const MonteCarloSettings& settings,
                                     std::vector<double>& samples) {
     const FloatingPointFaultGuard guard;
-    DividerTolerances divider = inputs.divider;
-    guard.Watch(divider);
+    CircuitTolerances circuit = inputs.circuit;
+    guard.Watch(circuit);
     ToleranceAnalysis analysis;
-    analysis.nominal = NominalUout(divider);
-    analysis.worstCase = WorstCaseUout(divider);
-    analysis.statistical = StatisticalUout(divider);
-    SampleUout(divider, inputs.distribution, settings, samples);
+    analysis.nominal = NominalUout(circuit);
+    analysis.worstCase = WorstCaseUout(circuit);
+    analysis.statistical = StatisticalUout(circuit);
+    SampleUout(circuit, inputs.distribution, settings, samples);
     // Every sample must be a number before the quantiles order them and the bins count them.
     guard.Check(analysis, samples);
     analysis.monteCarlo = CentralQuantiles(samples);

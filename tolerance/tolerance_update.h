@@ -49,9 +49,12 @@ ToleranceUpdate UpdateTolerances(const ToleranceTexts& typed, const ToleranceCho
 inline constexpr std::array<std::string_view, 5> ToleranceGridHeaders{
     QT_TRANSLATE_NOOP("Ohmira", "Metoda"), "Min [V]", QT_TRANSLATE_NOOP("Ohmira", "Jmenovitě [V]"),
     "Max [V]", QT_TRANSLATE_NOOP("Ohmira", "Odchylka [%]")};
+// The Monte Carlo row shows the quantiles at 0.135 % and 99.865 % of its samples, which hold
+// 99.73 % of them between them.
 inline constexpr std::array<std::string_view, 3> ToleranceMethods{
     QT_TRANSLATE_NOOP("Ohmira", "Nejhorší případ"),
-    QT_TRANSLATE_NOOP("Ohmira", "Statisticky (RSS)"), "Monte Carlo"};
+    QT_TRANSLATE_NOOP("Ohmira", "Statisticky (RSS)"),
+    QT_TRANSLATE_NOOP("Ohmira", "Monte Carlo 99,73 %")};
 
 // What the tab shows besides the histogram.
 struct ToleranceView {

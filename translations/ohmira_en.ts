@@ -879,5 +879,129 @@
         <source>Řádek %1 souboru má čárku mezi číslicemi: %2. Desetinnou značkou je tečka nebo písmeno kódu (4.7k nebo 4k7), hodnoty oddělte mezerou, středníkem nebo „, “.</source>
         <translation>Line %1 of the file has a comma between digits: %2. The decimal mark is a point or the letter of a code (4.7k or 4k7); separate values with a space, a semicolon or “, ”.</translation>
     </message>
+    <message>
+        <source>Zatížený dělič</source>
+        <translation>Loaded divider</translation>
+    </message>
+    <message>
+        <source>Dělič do zátěže RL</source>
+        <translation>Divider into load RL</translation>
+    </message>
+    <message>
+        <source>Regulátor, VREF na FB</source>
+        <translation>Regulator, VREF at FB</translation>
+    </message>
+    <message>
+        <source>Regulátor, VREF mezi OUT a ADJ</source>
+        <translation>Regulator, VREF OUT–ADJ</translation>
+    </message>
+    <message>
+        <source>Tolerance %1 musí být od 0 % do 100 %.</source>
+        <translation>The tolerance of %1 must be from 0 % to 100 %.</translation>
+    </message>
+    <message>
+        <source>Monte Carlo 99,73 %</source>
+        <translation>Monte Carlo 99.73 %</translation>
+    </message>
+    <message>
+        <source>Dvojic zasahujících okno: %1</source>
+        <translation>Pairs touching the window: %1</translation>
+    </message>
+    <message>
+        <source>Žádná dvojice nemá proud I1 v zadaných mezích.</source>
+        <translation>No pair has its current I1 within the bounds.</translation>
+    </message>
+    <message>
+        <source>Okna nedosáhne žádná dvojice: UOUT vychází nejvýše %1 V.</source>
+        <translation>No pair reaches the window: UOUT is at most %1 V.</translation>
+    </message>
+    <message>
+        <source>Okna nedosáhne žádná dvojice: UOUT vychází nejméně %1 V.</source>
+        <translation>No pair reaches the window: UOUT is at least %1 V.</translation>
+    </message>
+    <message>
+        <source>Okno leží mezi tím, co dávají sousední dvojice řady: žádná ho nezasáhne.</source>
+        <translation>The window lies between what neighbouring pairs of the series give: none touches it.</translation>
+    </message>
+    <message>
+        <source>Výtěžnost [%]</source>
+        <translation>Yield [%]</translation>
+    </message>
+    <message>
+        <source>Stačí [%]</source>
+        <translation>Enough [%]</translation>
+    </message>
+    <message>
+        <source>%1 není číslo.</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>Tolerance %1</source>
+        <translation>Tolerance of %1</translation>
+    </message>
+    <message>
+        <source>Odpor RL musí být větší než 0.</source>
+        <translation>Resistance RL must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>UOUT od</source>
+        <translation>Window from</translation>
+    </message>
+    <message>
+        <source>UOUT do</source>
+        <translation>Window to</translation>
+    </message>
+    <message>
+        <source>Okno UOUT: hodnota „od“ musí být menší než hodnota „do“.</source>
+        <translation>UOUT window: the lower bound must be less than the upper one.</translation>
+    </message>
+    <message>
+        <source>I1 od</source>
+        <translation>I1 from</translation>
+    </message>
+    <message>
+        <source>I1 do</source>
+        <translation>I1 to</translation>
+    </message>
+    <message>
+        <source>Meze proudu I1 nesmějí být záporné.</source>
+        <translation>The bounds of the current I1 must not be negative.</translation>
+    </message>
+    <message>
+        <source>Proud I1: hodnota „od“ nesmí být větší než hodnota „do“.</source>
+        <translation>Current I1: the lower bound must not be greater than the upper one.</translation>
+    </message>
+    <message>
+        <source>zapojení</source>
+        <translation>circuit</translation>
+    </message>
+    <message>
+        <source>zapojení %1 takový vstup nemá</source>
+        <translation>the circuit %1 has no such input</translation>
+    </message>
+    <message>
+        <source>zapojení %1 ho potřebuje</source>
+        <translation>the circuit %1 needs it</translation>
+    </message>
+    <message>
+        <source>zadejte --series S nebo --values FILE</source>
+        <translation>give --series S or --values FILE</translation>
+    </message>
+    <message>
+        <source>třída tolerance</source>
+        <translation>tolerance class</translation>
+    </message>
+    <message>
+        <source>Vyberte síť v tabulce</source>
+        <translation>Select a network in the table</translation>
+    </message>
+    <message>
+        <source>Kopírovat obrázek</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Zapojení sítě vybrané v tabulce; místní nabídka ho zkopíruje jako obrázek</source>
+        <translation>The network selected in the table; its context menu copies it as a picture</translation>
+    </message>
 </context>
 </TS>

@@ -46,6 +46,9 @@ constexpr std::array ResistanceRanges{Range{1e6L, 'M', 1e6L, Micro, Milli},
 constexpr std::array CurrentRanges{Range{1e9L, 'A', 1e9L, Nano, Micro},
                                    Range{1e6L, 'm', 1e6L, Micro, Milli},
                                    Range{1e3L, 'u', 1e3L, Milli, 1}, Range{0, 'n', 1, 1, 1e3L}};
+constexpr std::array PowerRanges{Range{1e9L, 'W', 1e9L, Nano, Micro},
+                                 Range{1e6L, 'm', 1e6L, Micro, Milli},
+                                 Range{1e3L, 'u', 1e3L, Milli, 1}, Range{0, 'n', 1, 1, 1e3L}};
 constexpr std::array VoltageRanges{Range{1e6L, 'V', 1e6L, Micro, Milli},
                                    Range{1e3L, 'm', 1e3L, Milli, 1}, Range{0, 'u', 1, 1, 1e3L}};
 
@@ -54,6 +57,7 @@ constexpr Notation ResistanceNotation{1, 1e8L, ResistanceRanges, LowestRange::Ke
 constexpr Notation ResistanceSignificantNotation{1, SignificantResistanceLimit, ResistanceRanges,
                                                  LowestRange::KeepThousandths};
 constexpr Notation CurrentNotation{1e9, 1e12L, CurrentRanges, LowestRange::KeepThousandths};
+constexpr Notation PowerNotation{1e9, 1e12L, PowerRanges, LowestRange::KeepThousandths};
 constexpr Notation VoltageNotation{1e6, 1e9L, VoltageRanges, LowestRange::WholeUnits};
 
 // Beyond this magnitude in the smallest unit the integers of the notation would not fit.
@@ -209,5 +213,7 @@ std::string FormatResistanceSignificant(double ohms, int significant) {
 }
 
 std::string FormatCurrent(double amperes) { return Format(amperes, CurrentNotation); }
+
+std::string FormatPower(double watts) { return Format(watts, PowerNotation); }
 
 std::string FormatVoltage(double volts) { return Format(volts, VoltageNotation); }

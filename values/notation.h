@@ -25,5 +25,8 @@ std::string FormatResistanceSignificant(double ohms, int significant);
 // Letters n, u, m, A; `amperes` up to 1000.
 std::string FormatCurrent(double amperes);
 
+// Letters n, u, m, W; `watts` up to 1000.
+std::string FormatPower(double watts);
+
 // Letters u, m, V; `volts` up to 1000; below a millivolt it rounds to whole microvolts.
 std::string FormatVoltage(double volts);

@@ -82,8 +82,10 @@ class WindowSizeTest : public QObject {
                  QPoint(4, 384 + 448));
         QCOMPARE(PlaceOnPage(*form.TSDelic->SGDelic), QRect(4, 144, 709 + 474, 257 + 448));
         QCOMPARE(PlaceOnPage(*form.TabSheet1->SGRady), QRect(4, 32, 709 + 474, 369 + 448));
-        QCOMPARE(PlaceOnPage(*form.findChild<NetworkTab*>()->SGSite),
-                 QRect(4, 60, 709 + 474, 321 + 448));
+        // The network grid's columns keep their widths; the picture beside it takes the room.
+        const NetworkTab& network = *form.findChild<NetworkTab*>();
+        QCOMPARE(PlaceOnPage(*network.SGSite), QRect(4, 60, 709, 321 + 448));
+        QCOMPARE(PlaceOnPage(*network.ImgSite), QRect(713, 60, 474, 321 + 448));
 
         ToleranceTab& tolerance = *form.findChild<ToleranceTab*>();
         form.PageControl1->setCurrentWidget(&tolerance);
@@ -92,11 +94,11 @@ class WindowSizeTest : public QObject {
 
         // Fields, lists, buttons and labels keep their places and sizes.
         const QMap<QString, QRect> grown = PlacesOf(form);
-        const QStringList growing{"TSKombinace", "TSDelic",        "TSDelic2",  "TabSheet1",
-                                  "TSSite",      "TSTolerance",    "SGSeriove", "SGParalelni",
-                                  "Label4",      "Label5",         "SGDelic",   "SGRady",
-                                  "SGSite",      "SGTolerance",    "Label44",   "HistogramChart",
-                                  "LblVysledky", "LblSiteVysledky"};
+        const QStringList growing{"TSKombinace", "TSDelic",         "TSDelic2",  "TabSheet1",
+                                  "TSSite",      "TSTolerance",     "SGSeriove", "SGParalelni",
+                                  "Label4",      "Label5",          "SGDelic",   "SGRady",
+                                  "SGSite",      "SGTolerance",     "Label44",   "HistogramChart",
+                                  "LblVysledky", "LblSiteVysledky", "ImgSite"};
         for (auto place = start.begin(); place != start.end(); ++place) {
             if (!growing.contains(place.key())) QCOMPARE(grown.value(place.key()), place.value());
         }

@@ -52,8 +52,8 @@ expect_stderr "The file “missing.txt” cannot be read"
 expect 0 $'Method\tMin [V]\tNominal [V]\tMax [V]\tDeviation [%]
 Worst case\t4.32051\t5.01071\t5.7037\t13.830
 Statistical (RSS)\t4.33697\t5.01071\t5.68444\t13.446
-Monte Carlo\t4.33345\t5.01071\t5.68488\t13.516
-In window: 97.26 %' -- --lang en tolerance --uin 12 --r1 68 k --r2 1.8 M --iout 0.1 m \
+Monte Carlo 99.73 %\t4.38713\t5.01071\t5.64086\t12.576
+In window: 97.67 %' -- --lang en tolerance --uin 12 --r1 68 k --r2 1.8 M --iout 0.1 m \
   --series E12 --window 4.5 5.5
 expect 1 "" -- --lang en tolerance --uin 12 --r1 10 k --r2 0 --iout 0
 expect_stderr "Resistor R2 must be greater than 0."

@@ -82,7 +82,7 @@ expect_usage "The option --known is given twice" -- --lang en combine 4.7 --know
 # Bytes of the command line that a terminal would take for a command, or that are no UTF-8,
 # come back as messages show text.
 expect_usage "series: $series ?[31mE12" -- series $'\e[31mE12'
-# Windows hands a program its command line as UTF-16, where bytes that are no UTF-8 never arrive.
+# Windows hands a program its command line as UTF-16, in which such bytes are already U+FFFD.
 if posix_system; then
     expect_usage "series: $series ??" -- series $'\xff\xfe'
 fi
@@ -96,7 +96,7 @@ for text in "--series NAME The series of both resistors: E6, E12, E24, E48, E96 
     [[ $(help_of combine) == *"$text"* ]] || { echo "FAILED: combine --help lacks '$text'"; failures=$((failures + 1)); }
 done
 for text in "--dist NAME The distribution of the Monte Carlo draws: normal or uniform (default normal)" \
-    "--iout VALUE [n|u|m|A] IOUT field text, the load current, in microamperes unless a unit n, u, m or A follows (default 0)"; do
+    "--iout VALUE [n|u|m|A] IOUT field text, the load current (divider), in microamperes unless a unit n, u, m or A follows (default 0)"; do
     [[ $(help_of tolerance) == *"$text"* ]] || { echo "FAILED: tolerance --help lacks '$text'"; failures=$((failures + 1)); }
 done
 [[ $(help_of divider) == *"--iout VALUE [n|u|m|A] IOUT field text, the load current, in microamperes unless"* ]] \

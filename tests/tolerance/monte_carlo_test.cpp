@@ -94,9 +94,13 @@ TEST(RandomBits, SignedUnitIntervalCoversMinusOneUpToOne) {
     EXPECT_EQ(UnitInterval(~std::uint64_t{0}), 1.0 - 0x1p-53);
 }
 
-const DividerTolerances Design{{12, 0.02}, {6800, 0.05}, {5100, 0.05}, {0.0001, 0.1}};
+CircuitTolerances Divider(Toleranced uin, Toleranced r1, Toleranced r2, Toleranced iout) {
+    return {Circuit::Divider, {uin, iout, r1, r2, {}}};
+}
 
-std::vector<double> Samples(const DividerTolerances& divider, Distribution distribution,
+const CircuitTolerances Design = Divider({12, 0.02}, {6800, 0.05}, {5100, 0.05}, {0.0001, 0.1});
+
+std::vector<double> Samples(const CircuitTolerances& divider, Distribution distribution,
                             MonteCarloSettings settings = {}) {
     std::vector<double> samples;
     SampleUout(divider, distribution, settings, samples);
@@ -114,13 +118,15 @@ TEST(MonteCarlo, TheSameSeedGivesTheSameSamplesAndAnotherSeedOthers) {
 
 // Each input drawn on its own, the others without tolerance: sample k takes the k-th group of
 // four draws, UIN, R1, R2 and IOUT in this order, each its nominal value plus its draw times its
-// deviation: a third of its spread for normal draws, the whole spread for uniform ones.
+// deviation: a third of its spread for normal draws, drawn again beyond three deviations, the
+// whole spread for uniform ones.
 TEST(MonteCarlo, EachInputTakesItsOwnDrawOfEachSampleAroundItsNominalValue) {
     constexpr std::size_t Count = 50;
     for (const Distribution distribution : {Distribution::Normal, Distribution::Uniform}) {
         for (std::size_t input = 0; input < 4; ++input) {
-            DividerTolerances divider{{12, 0}, {6800, 0}, {5100, 0}, {-0.0001, 0}};
-            Toleranced* inputs[] = {&divider.uin, &divider.r1, &divider.r2, &divider.iout};
+            CircuitTolerances divider = Divider({12, 0}, {6800, 0}, {5100, 0}, {-0.0001, 0});
+            Toleranced* inputs[] = {&divider[Quantity::Source], &divider[Quantity::R1],
+                                    &divider[Quantity::R2], &divider[Quantity::Current]};
             inputs[input]->tolerance = 0.05;
             const double deviation = distribution == Distribution::Normal
                                          ? inputs[input]->Spread() / 3
@@ -130,12 +136,16 @@ TEST(MonteCarlo, EachInputTakesItsOwnDrawOfEachSampleAroundItsNominalValue) {
             for (std::size_t k = 0; k < Count; ++k) {
                 double values[] = {12, 6800, 5100, -0.0001};
                 for (std::size_t drawn = 0; drawn < 4; ++drawn) {
-                    const double draw = distribution == Distribution::Normal
-                                            ? StandardNormal::Table().Draw(bits)
-                                            : SymmetricUniform(bits);
+                    double draw = 0;
+                    do {
+                        draw = distribution == Distribution::Normal
+                                   ? StandardNormal::Table().Draw(bits)
+                                   : SymmetricUniform(bits);
+                    } while (std::fabs(draw) > 3);
                     if (drawn == input) values[drawn] += deviation * draw;
                 }
-                expected.push_back(LoadedDividerUout(values[0], values[1], values[2], values[3]));
+                expected.push_back(
+                    Uout(Circuit::Divider, {values[0], values[3], values[1], values[2], 0}));
             }
             EXPECT_EQ(Samples(divider, distribution, {Count, 9}), expected)
                 << "input " << input
@@ -163,22 +173,42 @@ double QuantileError(double fraction, double count, double sigma) {
     return std::sqrt(fraction * (1 - fraction) / count) / density * sigma;
 }
 
-TEST(MonteCarlo, NormalQuantilesOfANearlyLinearDividerAreTheThreeSigmaBand) {
-    // At 0.1 % the output is linear in the inputs to a millionth, so it is normal with the
-    // statistical band as its +-3 sigma.
-    const DividerTolerances narrow{{12, 0.001}, {6800, 0.001}, {5100, 0.001}, {0.0001, 0.001}};
-    std::vector<double> samples = Samples(narrow, Distribution::Normal);
+// The standard normal's x below which `share` of the normal cut at +-3 lies, by halving.
+double CutNormalQuantile(double share) {
+    const auto below = [](double x) { return 0.5 * std::erfc(-x / std::numbers::sqrt2); };
+    const double cut = below(-3), kept = 1 - 2 * cut;
+    double low = -3, high = 3;
+    for (int halving = 0; halving < 100; ++halving) {
+        const double middle = (low + high) / 2;
+        (below(middle) - cut < share * kept ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+TEST(MonteCarlo, NormalQuantilesOfOneTolerancedInputAreThoseOfTheCutNormal) {
+    // Only UIN varies: UOUT = UIN R2 / (R1 + R2) is the cut normal, scaled.
+    const CircuitTolerances divider = Divider({10, 0.03}, {1000, 0}, {1000, 0}, {0, 0});
+    std::vector<double> samples = Samples(divider, Distribution::Normal);
     const UoutRange quantiles = CentralQuantiles(samples);
-    const UoutRange band = StatisticalUout(narrow);
-    const double sigma = (band.high - band.low) / 6;
+    const double sigma = 5 * 0.03 / 3;
+    const double z = CutNormalQuantile(0.00135);
     const double error = Errors * QuantileError(0.00135, DefaultMonteCarloSamples, sigma);
-    EXPECT_NEAR(quantiles.low, band.low, error);
-    EXPECT_NEAR(quantiles.high, band.high, error);
+    EXPECT_NEAR(quantiles.low, 5 + z * sigma, error);
+    EXPECT_NEAR(quantiles.high, 5 - z * sigma, error);
+}
+
+TEST(MonteCarlo, NoNormalSampleLiesBeyondTheWorstCase) {
+    std::vector<double> samples = Samples(Design, Distribution::Normal);
+    const UoutRange worst = WorstCaseUout(Design);
+    for (const double sample : samples) {
+        ASSERT_GE(sample, worst.low);
+        ASSERT_LE(sample, worst.high);
+    }
 }
 
 TEST(MonteCarlo, UniformQuantilesOfOneTolerancedInputAreItsScaledQuantiles) {
     // Only UIN varies: UOUT = UIN R2 / (R1 + R2), uniform over the worst-case band.
-    const DividerTolerances divider{{10, 0.05}, {1000, 0}, {1000, 0}, {0, 0}};
+    const CircuitTolerances divider = Divider({10, 0.05}, {1000, 0}, {1000, 0}, {0, 0});
     std::vector<double> samples = Samples(divider, Distribution::Uniform);
     const UoutRange quantiles = CentralQuantiles(samples);
     const UoutRange worst = WorstCaseUout(divider);

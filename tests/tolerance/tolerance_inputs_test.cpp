@@ -33,18 +33,23 @@ ToleranceTexts With(std::function<void(ToleranceTexts&)> change) {
 
 enum class Ends { Undefined, Refused, Read };
 
+// The divider's inputs as read, in the order of its fields.
+struct DividerRead {
+    Toleranced uin, r1, r2, iout;
+};
+
 struct ReadCase {
     const char* name;
     ToleranceTexts typed;
     char separator = '.';
     Ends ends = Ends::Read;
     std::string message = {};  // when refused
-    DividerTolerances read{};  // when read
+    DividerRead read{};        // when read
     WindowState window = WindowState::None;
 };
 
 const std::string UinTolerance = "Tolerance UIN musí být alespoň 0 % a méně než 100 %.";
-const DividerTolerances DesignRead{{12, 0}, {68000, 0.1}, {1800000, 0.1}, {0.0001, 0}};
+const DividerRead DesignRead{{12, 0}, {68000, 0.1}, {1800000, 0.1}, {0.0001, 0}};
 
 const ReadCase ReadCases[] = {
     {"TheDesign", Design(), '.', Ends::Read, "", DesignRead},
@@ -108,8 +113,14 @@ const ReadCase ReadCases[] = {
      UinTolerance},
     {"ToleranceOf100", With([](auto& t) { t.r2Tolerance = "100"; }), '.', Ends::Refused,
      "Tolerance R2 musí být alespoň 0 % a méně než 100 %."},
-    {"LoadToleranceAbove100", With([](auto& t) { t.ioutTolerance = "250"; }), '.', Ends::Refused,
-     "Tolerance IOUT musí být alespoň 0 % a méně než 100 %."},
+    {"LoadToleranceAbove100", With([](auto& t) { t.ioutTolerance = "100.5"; }), '.', Ends::Refused,
+     "Tolerance IOUT musí být od 0 % do 100 %."},
+    {"LoadToleranceOf100",
+     With([](auto& t) { t.ioutTolerance = "100"; }),
+     '.',
+     Ends::Read,
+     "",
+     {{12, 0}, {68000, 0.1}, {1800000, 0.1}, {0.0001, 1}}},
     {"WindowTheWrongWayRound", With([](auto& t) {
          t.windowLow = "5.5";
          t.windowHigh = "4.5";
@@ -146,16 +157,90 @@ TEST_P(Reading, EndsUndefinedRefusedOrWithTheValuesInVoltsOhmsAmperesAndFraction
         EXPECT_DOUBLE_EQ(read.nominal, expected.nominal) << name;
         EXPECT_DOUBLE_EQ(read.tolerance, expected.tolerance) << name;
     };
-    expect(inputs->divider.uin, c.read.uin, "UIN");
-    expect(inputs->divider.r1, c.read.r1, "R1");
-    expect(inputs->divider.r2, c.read.r2, "R2");
-    expect(inputs->divider.iout, c.read.iout, "IOUT");
+    expect(inputs->circuit[Quantity::Source], c.read.uin, "UIN");
+    expect(inputs->circuit[Quantity::R1], c.read.r1, "R1");
+    expect(inputs->circuit[Quantity::R2], c.read.r2, "R2");
+    expect(inputs->circuit[Quantity::Current], c.read.iout, "IOUT");
     EXPECT_EQ(inputs->window.state, c.window);
     EXPECT_EQ(inputs->distribution, Distribution::Normal);
 }
 
 INSTANTIATE_TEST_SUITE_P(ToleranceInputs, Reading, testing::ValuesIn(ReadCases),
                          CaseName<ReadCase>);
+
+TEST(ToleranceInputs, EachCircuitReadsItsOwnInputsAndNamesThemInItsMessages) {
+    ToleranceChoices choices = ShownDesigns;
+    const auto message = [&](const ToleranceTexts& texts) {
+        const ToleranceReading reading = ReadToleranceInputs(texts, choices, '.');
+        const auto* refused = std::get_if<Message>(&reading.outcome);
+        return refused != nullptr ? refused->text : std::string();
+    };
+    choices.circuit = static_cast<int>(Circuit::Feedback);
+    EXPECT_EQ(message(With([](auto& t) { t.uinTolerance = "100"; })),
+              "Tolerance VREF musí být alespoň 0 % a méně než 100 %.");
+    EXPECT_EQ(message(With([](auto& t) { t.ioutTolerance = "101"; })),
+              "Tolerance IFB musí být od 0 % do 100 %.");
+    choices.circuit = static_cast<int>(Circuit::Adjust);
+    EXPECT_EQ(message(With([](auto& t) { t.ioutTolerance = "-1"; })),
+              "Tolerance IADJ musí být od 0 % do 100 %.");
+
+    choices.circuit = static_cast<int>(Circuit::LoadResistor);
+    choices.loadUnit = 1;
+    // The current's fields play no part; RL is read, a resistor code too.
+    ToleranceTexts load = With([](auto& t) {
+        t.iout = "";
+        t.load = "4k7";
+        t.loadTolerance = "20";
+    });
+    const ToleranceReading reading = ReadToleranceInputs(load, choices, '.');
+    const ToleranceInputs* inputs = ResultOf(reading.outcome);
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_EQ(inputs->circuit.circuit, Circuit::LoadResistor);
+    EXPECT_DOUBLE_EQ(inputs->circuit[Quantity::Load].nominal, 4700);
+    EXPECT_DOUBLE_EQ(inputs->circuit[Quantity::Load].tolerance, 0.2);
+    load.load = "0";
+    EXPECT_EQ(message(load), "Odpor RL musí být větší než 0.");
+    load.load = "1";
+    load.loadTolerance = "100";
+    EXPECT_EQ(message(load), "Tolerance RL musí být alespoň 0 % a méně než 100 %.");
+    load.load = "";
+    EXPECT_TRUE(std::holds_alternative<SilentEnd>(ReadToleranceInputs(load, choices, '.').outcome));
+}
+
+TEST(ToleranceInputs, ADesignOfTheYieldTabComesOverWithItsCircuitTolerancesAndWindow) {
+    CircuitDesign design;
+    design.circuit.circuit = Circuit::Feedback;
+    design.circuit[Quantity::Source] = {0.8, 0.01};
+    design.circuit[Quantity::Current] = {50e-9, 1};
+    design.circuit[Quantity::R1] = {316000, 0.01};
+    design.circuit[Quantity::R2] = {102000, 0.01};
+    design.distribution = 1;
+    design.low = 3.234;
+    design.high = 3.366;
+    ToleranceTexts texts;
+    ToleranceChoices choices;
+    TakeOverCircuitDesign(design, ',', texts, choices);
+    EXPECT_EQ(choices.circuit, static_cast<int>(Circuit::Feedback));
+    EXPECT_EQ(choices.distribution, 1);
+    EXPECT_EQ(texts.uin, "0,8");
+    EXPECT_EQ(texts.uinTolerance, "1");
+    EXPECT_EQ(texts.r1, "316");
+    EXPECT_EQ(choices.r1Unit, 1);
+    EXPECT_EQ(texts.r2, "102");
+    EXPECT_EQ(texts.r1Tolerance, "1");
+    EXPECT_EQ(texts.iout, "50");
+    EXPECT_EQ(choices.ioutUnit, 0);
+    EXPECT_EQ(texts.ioutTolerance, "100");
+    EXPECT_EQ(texts.windowLow, "3,234");
+    EXPECT_EQ(texts.windowHigh, "3,366");
+    const ToleranceReading reading = ReadToleranceInputs(texts, choices, ',');
+    const ToleranceInputs* inputs = ResultOf(reading.outcome);
+    ASSERT_NE(inputs, nullptr);
+    for (std::size_t q = 0; q < QuantityCount; ++q) {
+        EXPECT_DOUBLE_EQ(inputs->circuit.inputs[q].nominal, design.circuit.inputs[q].nominal);
+        EXPECT_DOUBLE_EQ(inputs->circuit.inputs[q].tolerance, design.circuit.inputs[q].tolerance);
+    }
+}
 
 // With every field refused at once, each message in turn, and the next once its field is put
 // right: the order of the fields, from UIN's tolerance to the window.
@@ -178,8 +263,7 @@ TEST(ToleranceInputs, MessagesComeInTheOrderOfTheFields) {
         {"Odpor R2 musí být větší než 0.", [](auto& t) { t.r2 = "1.8"; }},
         {"Tolerance R2 musí být alespoň 0 % a méně než 100 %.",
          [](auto& t) { t.r2Tolerance = "10"; }},
-        {"Tolerance IOUT musí být alespoň 0 % a méně než 100 %.",
-         [](auto& t) { t.ioutTolerance = "0"; }},
+        {"Tolerance IOUT musí být od 0 % do 100 %.", [](auto& t) { t.ioutTolerance = "0"; }},
         {"Okno UOUT: hodnota „od“ nesmí být větší než hodnota „do“.",
          [](auto& t) { t.windowHigh = "7"; }},
     };
@@ -205,25 +289,26 @@ TEST(ToleranceInputs, UnitListsScaleTheValuesAndTheSecondDistributionIsUniform) 
     const ToleranceTexts typed{"5", "1", "470", "1", "2.2", "1", "3", "1", "", ""};
     const ToleranceReading reading = ReadToleranceInputs(typed, {R, k, A, Uniform}, '.');
     const ToleranceInputs& inputs = std::get<ToleranceInputs>(reading.outcome);
-    EXPECT_EQ(inputs.divider.r1.nominal, 470);
-    EXPECT_EQ(inputs.divider.r2.nominal, 2200);
-    EXPECT_DOUBLE_EQ(inputs.divider.iout.nominal, 3);
+    EXPECT_EQ(inputs.circuit[Quantity::R1].nominal, 470);
+    EXPECT_EQ(inputs.circuit[Quantity::R2].nominal, 2200);
+    EXPECT_DOUBLE_EQ(inputs.circuit[Quantity::Current].nominal, 3);
     EXPECT_EQ(inputs.distribution, Distribution::Uniform);
 
     const ToleranceReading nano = ReadToleranceInputs(typed, {M, M, n, Normal}, '.');
     const ToleranceInputs& small = std::get<ToleranceInputs>(nano.outcome);
-    EXPECT_DOUBLE_EQ(small.divider.r1.nominal, 470e6);
-    EXPECT_DOUBLE_EQ(small.divider.iout.nominal, 3e-9);
+    EXPECT_DOUBLE_EQ(small.circuit[Quantity::R1].nominal, 470e6);
+    EXPECT_DOUBLE_EQ(small.circuit[Quantity::Current].nominal, 3e-9);
     const ToleranceReading milli = ReadToleranceInputs(typed, {R, R, m, Normal}, '.');
-    EXPECT_DOUBLE_EQ(std::get<ToleranceInputs>(milli.outcome).divider.iout.nominal, 0.003);
+    EXPECT_DOUBLE_EQ(std::get<ToleranceInputs>(milli.outcome).circuit[Quantity::Current].nominal,
+                     0.003);
 }
 
 TEST(ToleranceInputs, ResistorCodesCarryTheirOwnUnit) {
     const ToleranceTexts typed{"12", "0", "68k", "1", "1M8", "1", "0", "0", "", ""};
     const ToleranceReading reading = ReadToleranceInputs(typed, {M, R, u, Normal}, ',');
     const ToleranceInputs& inputs = std::get<ToleranceInputs>(reading.outcome);
-    EXPECT_EQ(inputs.divider.r1.nominal, 68000);
-    EXPECT_DOUBLE_EQ(inputs.divider.r2.nominal, 1800000);
+    EXPECT_EQ(inputs.circuit[Quantity::R1].nominal, 68000);
+    EXPECT_DOUBLE_EQ(inputs.circuit[Quantity::R2].nominal, 1800000);
     EXPECT_TRUE(std::holds_alternative<SilentEnd>(
         ReadToleranceInputs({"12k", "0", "68k", "1", "1M8", "1", "0", "0", "", ""},
                             {M, R, u, Normal}, ',')

@@ -106,7 +106,7 @@ class ToleranceTabTest : public QObject {
                  (TextGrid{Header,
                            {"Nejhorší případ", "5.94", "6", "6.06", "1.000"},
                            {"Statisticky (RSS)", "5.95757", "6", "6.04243", "0.707"},
-                           {"Monte Carlo", "5.95735", "6", "6.04253", "0.711"}}));
+                           {"Monte Carlo 99,73 %", "5.95914", "6", "6.04115", "0.686"}}));
         QCOMPARE(HistogramPoints(tab), 2 * static_cast<qsizetype>(HistogramBins) + 2);
         auto* nominal = static_cast<QLineSeries*>(SeriesNamed(tab, "Jmenovitě"));
         QCOMPARE(nominal->at(0).x(), 6.0);
@@ -243,9 +243,9 @@ class ToleranceTabTest : public QObject {
         QTest::newRow("R2 negative") << "ER2"
                                      << "-10"
                                      << "Odpor R2 musí být větší než 0.";
-        QTest::newRow("tolerance 100 %") << "EIoutTolerance"
-                                         << "100"
-                                         << "Tolerance IOUT musí být alespoň 0 % a méně než 100 %.";
+        QTest::newRow("tolerance above 100 %") << "EIoutTolerance"
+                                               << "100.5"
+                                               << "Tolerance IOUT musí být od 0 % do 100 %.";
         QTest::newRow("negative tolerance")
             << "EUinTolerance"
             << "-1"
@@ -282,8 +282,9 @@ class ToleranceTabTest : public QObject {
         FormFixture fixture;
         ToleranceTab& tab = TypeTenOverTen(fixture.form);
         Retype(*tab.ER1Tolerance, "");
-        QCOMPARE(RowOf(*tab.SGTolerance, 3), (TextRow{"Monte Carlo", "Undefined V", "Undefined V",
-                                                      "Undefined V", "Undefined %"}));
+        QCOMPARE(RowOf(*tab.SGTolerance, 3),
+                 (TextRow{"Monte Carlo 99,73 %", "Undefined V", "Undefined V", "Undefined V",
+                          "Undefined %"}));
         QCOMPARE(HistogramPoints(tab), 0);
         QCOMPARE(tab.LblMessage->text(), QString());
     }
@@ -329,7 +330,7 @@ class ToleranceTabTest : public QObject {
                  (TextGrid{Header,
                            {"Nejhorší případ", "3.70094", "4.97449", "6.19618", "25.602"},
                            {"Statisticky (RSS)", "4.19304", "4.97449", "5.75594", "15.709"},
-                           {"Monte Carlo", "3.87957", "4.97449", "6.0368", "22.011"}}));
+                           {"Monte Carlo 99,73 %", "3.87957", "4.97449", "6.0368", "22.011"}}));
     }
 
     // From a divider that reads, random edits of the fields and lists: values in and out of

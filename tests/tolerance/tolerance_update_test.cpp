@@ -36,7 +36,7 @@ TEST(ToleranceUpdate, WorstCaseAndStatisticalRowsOfADesign) {
     EXPECT_EQ(view.grid[1], (TextRow{"Nejhorší případ", "4.32051", "5.01071", "5.7037", "13.830"}));
     EXPECT_EQ(view.grid[2],
               (TextRow{"Statisticky (RSS)", "4.33697", "5.01071", "5.68444", "13.446"}));
-    EXPECT_EQ(view.grid[3][0], "Monte Carlo");
+    EXPECT_EQ(view.grid[3][0], "Monte Carlo 99,73 %");
     EXPECT_EQ(view.grid[3][2], "5.01071");
     EXPECT_EQ(view.windowShare, std::nullopt);
     EXPECT_EQ(view.message, "");
@@ -101,7 +101,7 @@ TEST(ToleranceView, DeviationIsTheLargerDistanceInPercentOfTheNominalsMagnitude)
         ToleranceViewOf(Analysed(-2, {-2.5, -1.9}, {-2.04, -1.7}, {-2.0000001, -1.99999995}));
     EXPECT_EQ(view.grid[1], (TextRow{"Nejhorší případ", "-2.5", "-2", "-1.9", "25.000"}));
     EXPECT_EQ(view.grid[2], (TextRow{"Statisticky (RSS)", "-2.04", "-2", "-1.7", "15.000"}));
-    EXPECT_EQ(view.grid[3], (TextRow{"Monte Carlo", "-2", "-2", "-2", "0.000"}));
+    EXPECT_EQ(view.grid[3], (TextRow{"Monte Carlo 99,73 %", "-2", "-2", "-2", "0.000"}));
 }
 
 TEST(ToleranceView, AZeroNominalHasNoDeviation) {
@@ -173,7 +173,7 @@ TEST(ToleranceView, UndefinedFieldsShowTheCalculatorsTextsInEveryNumberCell) {
     EXPECT_EQ(view.grid[0], Header);
     EXPECT_EQ(view.grid[1], (TextRow{"Nejhorší případ", "Undefined V", "Undefined V", "Undefined V",
                                      "Undefined %"}));
-    EXPECT_EQ(view.grid[3][0], "Monte Carlo");
+    EXPECT_EQ(view.grid[3][0], "Monte Carlo 99,73 %");
     EXPECT_EQ(view.windowShare, std::nullopt);
     EXPECT_EQ(view.message, "");
 

@@ -103,13 +103,18 @@ INSTANTIATE_TEST_SUITE_P(FormatResistance, WorkedExample,
                          ValueName);
 INSTANTIATE_TEST_SUITE_P(FormatCurrent, WorkedExample,
                          testing::ValuesIn(Examples(FormatCurrent, CurrentExamples)), ValueName);
+// Powers in the notation of currents, with W for the watts: 37.56 mW, 62.5 W, 5.98 uW.
+const ValueText PowerExamples[] = {
+    {0.0375555, " 37m6"}, {62.5, " 62W5"}, {5.98e-6, " 5u98"}, {4.7e-10, " 0n47"}};
+INSTANTIATE_TEST_SUITE_P(FormatPower, WorkedExample,
+                         testing::ValuesIn(Examples(FormatPower, PowerExamples)), ValueName);
 INSTANTIATE_TEST_SUITE_P(FormatVoltage, WorkedExample,
                          testing::ValuesIn(Examples(FormatVoltage, VoltageExamples)), ValueName);
 
 TEST(Notation, ValuesOutsideTheFiniteRangeGetShortTexts) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    for (auto format : {FormatResistance, FormatCurrent, FormatVoltage}) {
+    for (auto format : {FormatResistance, FormatCurrent, FormatPower, FormatVoltage}) {
         EXPECT_EQ(format(infinity), "Inf");
         EXPECT_EQ(format(-infinity), "-Inf");
         EXPECT_EQ(format(nan), "NaN");
@@ -202,6 +207,7 @@ TEST(Notation, AnyValueUpToTheLimitHasSixCharactersAtMostAndReadsBackWithinRound
     const Quantity quantities[] = {
         {FormatResistance, 1e8, "RkM", {1, 1e3, 1e6}, 0.01},
         {FormatCurrent, 1000, "numA", {1e-9, 1e-6, 1e-3, 1}, 1e-11},
+        {FormatPower, 1000, "numW", {1e-9, 1e-6, 1e-3, 1}, 1e-11},
         {FormatVoltage, 1000, "umV", {1e-6, 1e-3, 1}, 1e-6},
     };
     std::mt19937_64 random(2026);
