@@ -652,10 +652,6 @@
         <translation>The own-values file and how many values it holds</translation>
     </message>
     <message>
-        <source>Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně</source>
-        <translation>The networks, best first for each count of parts; + in series, ∥ in parallel</translation>
-    </message>
-    <message>
         <source>Zapojení: jak jsou odpory spojeny: + v sérii, ∥ paralelně, závorky jako v matematice</source>
         <translation>Network: how the resistors are connected: + in series, ∥ in parallel, brackets as in arithmetic</translation>
     </message>
@@ -1030,6 +1026,10 @@
     <message>
         <source>Volby Qt (-platform, -style, -geometry …) platí také. Bez grafického prostředí pracuje ohmira-cli.</source>
         <translation>Qt&apos;s own options (-platform, -style, -geometry …) work too. Without a desktop, use ohmira-cli.</translation>
+    </message>
+    <message>
+        <source>Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně. Ve větším okně se vybraná síť kreslí vedle tabulky</source>
+        <translation>The networks, best first for each count of parts; + in series, ∥ in parallel. A larger window draws the selected network beside the table</translation>
     </message>
 </context>
 </TS>
