@@ -134,10 +134,12 @@ void NetworkPicture::Draw(QPainter& painter) const {
         return;
     }
     const SketchSize size = SizeOf(*sketch_);
-    const double wide = size.width + 2 * LeadLength;
+    // Beyond each lead, its terminal's circle and a margin as wide again.
+    const double outside = LeadLength + 2 * TerminalRadius;
+    const double wide = size.width + 2 * outside;
     const double cell = std::min({width() / wide, height() / size.height, LargestCell});
     if (cell <= 0) return;
-    painter.translate((width() - wide * cell) / 2 + LeadLength * cell,
+    painter.translate((width() - wide * cell) / 2 + outside * cell,
                       (height() - size.height * cell) / 2);
     QFont font = this->font();
     font.setPixelSize(std::max(9, static_cast<int>(cell * 0.2)));

@@ -30,6 +30,19 @@ double InkOf(const QImage& image) {
     return static_cast<double>(ink) / (image.width() * image.height());
 }
 
+// Whether anything is drawn in the picture's outermost rows and columns.
+bool InkAtTheEdges(const QImage& image) {
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, 0)) < 250 || qGray(image.pixel(x, image.height() - 1)) < 250)
+            return true;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        if (qGray(image.pixel(0, y)) < 250 || qGray(image.pixel(image.width() - 1, y)) < 250)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 class NetworkPictureTest : public QObject {
@@ -67,10 +80,12 @@ class NetworkPictureTest : public QObject {
         const QImage copied = QApplication::clipboard()->image();
         QCOMPARE(copied.size(), tab.ImgSite->size());
         QVERIFY(InkOf(copied) > 0.002);
+        QVERIFY(!InkAtTheEdges(copied));  // the terminals too lie inside a narrow picture
         form.resize(1200, 800);
         QTest::qWait(0);
         // Larger, and drawn larger: more ink on a larger picture.
         const QImage large = tab.ImgSite->Image();
+        QVERIFY(!InkAtTheEdges(large));
         QVERIFY(large.width() > small.width());
         QVERIFY(InkOf(large) * large.width() * large.height() >
                 InkOf(small) * small.width() * small.height());
