@@ -56,7 +56,7 @@ const std::array<std::string_view, 5> HeaderToolTips{
         "Zapojení: jak jsou odpory spojeny: + v sérii, ∥ paralelně, závorky jako v matematice"),
     QT_TRANSLATE_NOOP("Ohmira", "Výsledek [Ohm]: odpor, který síť dává, v ohmech"),
     QT_TRANSLATE_NOOP("Ohmira", "Chyba [%]: o kolik procent se výsledek liší od hledané hodnoty"),
-    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]: výsledek minus hledaná hodnota, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]: výsledek sítě minus hledaná hodnota, v ohmech"),
     QT_TRANSLATE_NOOP("Ohmira", "Součástek: kolik odporů síť má")};
 
 // The search's moments on the window: the repaired texts go back into their fields at once.

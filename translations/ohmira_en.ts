@@ -1031,5 +1031,9 @@
         <source>Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně. Ve větším okně se vybraná síť kreslí vedle tabulky</source>
         <translation>The networks, best first for each count of parts; + in series, ∥ in parallel. A larger window draws the selected network beside the table</translation>
     </message>
+    <message>
+        <source>Rozdíl [Ohm]: výsledek sítě minus hledaná hodnota, v ohmech</source>
+        <translation>Difference [Ohm]: the network&apos;s result minus the wanted value, in ohms</translation>
+    </message>
 </context>
 </TS>
