@@ -88,6 +88,17 @@ if posix_system; then
 fi
 expect_usage "--lang: jazyk musí být cs nebo en, ne „?[31mred“" -- --lang $'\e[31mred' combine 1
 
+# Arguments left over are named in the order they were given; an argument too long to show is
+# cut after 40 characters, as messages cut what they quote.
+expect_usage "Nečekané argumenty: 5 6" -- combine 1 k 5 6
+expect_usage "The following arguments were not expected: 5 6 7" -- --lang en combine 1 k 5 "6 7"
+long=$(printf 'x%.0s' {1..1000})
+forty=${long:0:40}
+expect_usage "series: $series $forty…" -- series "$long"
+expect_usage "Nečekaný argument: $forty…" -- series E6 "$long"
+expect_usage "--best: musí být celé číslo od 1 do 1000, ne $forty…" -- network 1k --best="$long"
+expect_usage "--lang: jazyk musí být cs nebo en, ne „?[31m${forty:0:35}…“" -- --lang $'\e[31m'"$long" combine 1
+
 # Help states every default and names the choices.
 help_of() { "$cli" "$@" --help | tr -s ' \n' ' '; }
 for text in "--series NAME The series of both resistors: E6, E12, E24, E48, E96 or E192 (default E12)" \
