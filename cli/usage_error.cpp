@@ -30,14 +30,6 @@ std::optional<std::pair<std::string, std::string>> NameAndRest(std::string_view 
     return std::pair{std::string(message.substr(0, colon)), std::string(message.substr(colon + 2))};
 }
 
-std::optional<std::string> RequiredText(std::string_view message) {
-    if (message == "A subcommand is required")
-        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Chybí příkaz"));
-    if (const auto name = Between(message, "", " is required"))
-        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Chybí %1"), {*name});
-    return std::nullopt;
-}
-
 // The arguments left over, in the order they were given: CLI11 2.1 lists them the other way
 // round in its message.
 std::optional<std::string> ExtrasText(const CLI::App& app) {
@@ -49,6 +41,20 @@ std::optional<std::string> ExtrasText(const CLI::App& app) {
     if (extras.size() == 1)
         return Translated(QT_TRANSLATE_NOOP("Ohmira", "Nečekaný argument: %1"), {listed});
     return Translated(QT_TRANSLATE_NOOP("Ohmira", "Nečekané argumenty: %1"), {listed});
+}
+
+// CLI11 finds the command missing before it looks at what was given in its place: a misspelt
+// command is named as unknown, and an option it does not know as not expected.
+std::optional<std::string> RequiredText(std::string_view message, const CLI::App& app) {
+    if (message == "A subcommand is required") {
+        const std::vector<std::string> given = app.remaining(true);
+        if (given.empty()) return Translated(QT_TRANSLATE_NOOP("Ohmira", "Chybí příkaz"));
+        if (given.front().starts_with('-')) return ExtrasText(app);
+        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Neznámý příkaz: %1"), {given.front()});
+    }
+    if (const auto name = Between(message, "", " is required"))
+        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Chybí %1"), {*name});
+    return std::nullopt;
 }
 
 // "--voltage: 1 required TEXT missing", "--r1: At Most 2 required but received 3".
@@ -95,7 +101,7 @@ bool Is(const CLI::ParseError& error) {
 std::optional<std::string> TranslatedText(const CLI::ParseError& error, const CLI::App& app) {
     const std::string_view message = error.what();
     if (Is<UsageError>(error) || Is<CLI::ValidationError>(error)) return std::string(message);
-    if (Is<CLI::RequiredError>(error)) return RequiredText(message);
+    if (Is<CLI::RequiredError>(error)) return RequiredText(message, app);
     if (Is<CLI::ExtrasError>(error)) return ExtrasText(app);
     if (Is<CLI::ArgumentMismatch>(error)) return MismatchText(message);
     if (Is<CLI::ExcludesError>(error)) return ExcludesText(message);

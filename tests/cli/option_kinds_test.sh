@@ -68,6 +68,11 @@ expect_usage "Nečekaný argument: E12" -- series E6 E12
 [[ ${last_stderr#*$'\n'} == "Nápovědu vypíše volba --help." ]] \
     || { echo "FAILED: the pointer to the help"; failures=$((failures + 1)); }
 expect_usage "Chybí --uout" -- divider --uin 12
+# A misspelt command is named, not taken for a missing one.
+expect_usage "Chybí příkaz" -- --lang cs
+expect_usage "Neznámý příkaz: serie" -- serie E6
+expect_usage "Unknown command: serie" -- --lang en serie E6
+expect_usage "Nečekaný argument: --frob" -- --frob
 expect_usage "--voltage: chybí TEXT" -- calc 2 --voltage
 expect_usage "--series nelze zadat spolu s --values" -- network 4k7 --values own.txt --series E6
 expect_usage "Volba --known je zadána dvakrát" -- combine 4.7 --known 1 --known 2
