@@ -95,6 +95,7 @@ WindowCommand ReadWindowCommandLine(int argc, const char* const* argv, Language 
         QT_TRANSLATE_NOOP("Ohmira",
                           "Volby Qt (-platform, -style, -geometry …) platí také. Bez grafického "
                           "prostředí pracuje ohmira-cli.")));
+    const std::vector<std::string> typed(argv, argv + argc);
     try {
         const std::vector<std::string> kept = WithoutQtOptions(argc, argv);
         std::vector<const char*> pointers;
@@ -110,7 +111,7 @@ WindowCommand ReadWindowCommandLine(int argc, const char* const* argv, Language 
             command.text = app.help();
         } else {
             command.action = WindowCommand::Action::UsageError;
-            command.text = UsageErrorText(error) + '\n' + HelpHint() + '\n';
+            command.text = UsageErrorText(error, app, typed) + '\n' + HelpHint() + '\n';
         }
         return command;
     }

@@ -800,6 +800,10 @@
         <translation>A subcommand is required</translation>
     </message>
     <message>
+        <source>Neznámý příkaz: %1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
         <source>Chybí %1</source>
         <translation>%1 is required</translation>
     </message>
