@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QTranslator>
 #include <exception>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,9 +49,7 @@ std::optional<Language> CommandLineLanguage(const QStringList& arguments) {
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     const std::optional<std::string_view> code = LanguageCodeOf(views);
     if (!code) return std::nullopt;
-    if (const auto named = LanguageNamed(*code)) return *named;
-    std::cerr << "ohmira: --lang takes cs or en, not \"" << *code << "\"\n";
-    return std::nullopt;
+    return LanguageNamed(*code);
 }
 
 Language ChosenLanguage(const QStringList& arguments, std::optional<Language> remembered) {

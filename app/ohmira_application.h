@@ -27,8 +27,8 @@ class OhmiraApplication : public QApplication {
     std::optional<Language> named_;
 };
 
-// The language that `--lang cs|en` of the command line names. A `--lang` with another code is
-// reported on standard error and names none.
+// The language that `--lang cs|en` of the command line names; none for another code, which the
+// command line reports (ReadWindowCommandLine).
 std::optional<Language> CommandLineLanguage(const QStringList& arguments);
 
 // The window's language: the one of the command line, otherwise `remembered`, otherwise the

@@ -52,6 +52,7 @@ int Run(int argc, const char* const* argv) {
     AddToleranceCommand(app, context);
     AddYieldCommand(app, context);
 
+    const std::vector<std::string> typed(argv, argv + argc);
     try {
         const std::vector<std::string> arguments = PrepareArguments(app, argc, argv);
         std::vector<const char*> pointers;
@@ -60,7 +61,7 @@ int Run(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         // CLI11 prints help with status 0; usage errors are worded here.
         if (error.get_exit_code() == 0) return app.exit(error);
-        std::cerr << UsageErrorText(error) << '\n' << HelpHint() << '\n';
+        std::cerr << UsageErrorText(error, app, typed) << '\n' << HelpHint() << '\n';
         return static_cast<int>(ExitStatus::Usage);
     } catch (const CliErrorMessage& message) {
         std::cerr << Translated(message.what()) << '\n';

@@ -1,7 +1,9 @@
 #include "usage_error.h"
 
+#include <numeric>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "printable_text.h"
 #include "translation.h"
@@ -28,19 +30,30 @@ std::optional<std::pair<std::string, std::string>> NameAndRest(std::string_view 
     return std::pair{std::string(message.substr(0, colon)), std::string(message.substr(colon + 2))};
 }
 
-std::optional<std::string> RequiredText(std::string_view message) {
-    if (message == "A subcommand is required")
-        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Chybí příkaz"));
-    if (const auto name = Between(message, "", " is required"))
-        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Chybí %1"), {*name});
-    return std::nullopt;
+// The arguments left over, in the order they were given: CLI11 2.1 lists them the other way
+// round in its message.
+std::optional<std::string> ExtrasText(const CLI::App& app) {
+    const std::vector<std::string> extras = app.remaining(true);
+    if (extras.empty()) return std::nullopt;
+    const std::string listed = std::accumulate(
+        extras.begin() + 1, extras.end(), extras.front(),
+        [](std::string list, const std::string& extra) { return list + " " + extra; });
+    if (extras.size() == 1)
+        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Nečekaný argument: %1"), {listed});
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "Nečekané argumenty: %1"), {listed});
 }
 
-std::optional<std::string> ExtrasText(std::string_view message) {
-    if (const auto extra = Between(message, "The following argument was not expected: ", ""))
-        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Nečekaný argument: %1"), {*extra});
-    if (const auto extras = Between(message, "The following arguments were not expected: ", ""))
-        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Nečekané argumenty: %1"), {*extras});
+// CLI11 finds the command missing before it looks at what was given in its place: a misspelt
+// command is named as unknown, and an option it does not know as not expected.
+std::optional<std::string> RequiredText(std::string_view message, const CLI::App& app) {
+    if (message == "A subcommand is required") {
+        const std::vector<std::string> given = app.remaining(true);
+        if (given.empty()) return Translated(QT_TRANSLATE_NOOP("Ohmira", "Chybí příkaz"));
+        if (given.front().starts_with('-')) return ExtrasText(app);
+        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Neznámý příkaz: %1"), {given.front()});
+    }
+    if (const auto name = Between(message, "", " is required"))
+        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Chybí %1"), {*name});
     return std::nullopt;
 }
 
@@ -85,21 +98,48 @@ bool Is(const CLI::ParseError& error) {
 
 // CLI11's message in the program's language; nothing for one it has no words for. By the kind
 // of error, as some are named after the subcommand that meets them.
-std::optional<std::string> TranslatedText(const CLI::ParseError& error) {
+std::optional<std::string> TranslatedText(const CLI::ParseError& error, const CLI::App& app) {
     const std::string_view message = error.what();
     if (Is<UsageError>(error) || Is<CLI::ValidationError>(error)) return std::string(message);
-    if (Is<CLI::RequiredError>(error)) return RequiredText(message);
-    if (Is<CLI::ExtrasError>(error)) return ExtrasText(message);
+    if (Is<CLI::RequiredError>(error)) return RequiredText(message, app);
+    if (Is<CLI::ExtrasError>(error)) return ExtrasText(app);
     if (Is<CLI::ArgumentMismatch>(error)) return MismatchText(message);
     if (Is<CLI::ExcludesError>(error)) return ExcludesText(message);
     if (Is<CLI::ConversionError>(error)) return ConversionText(message);
     return std::nullopt;
 }
 
+// The texts of the command line that a message may show: each argument, and the value of each
+// `--option=value`.
+std::vector<std::string_view> ShownPieces(std::span<const std::string> arguments) {
+    std::vector<std::string_view> pieces(arguments.begin(), arguments.end());
+    for (const std::string_view argument : arguments) {
+        const std::size_t equals = argument.find('=');
+        if (argument.starts_with("--") && equals != std::string_view::npos)
+            pieces.push_back(argument.substr(equals + 1));
+    }
+    return pieces;
+}
+
+// `text` with every long piece of the command line in it cut as messages cut what they quote:
+// an argument of 100 000 characters would fill the terminal.
+std::string WithArgumentsCut(std::string text, std::span<const std::string> arguments) {
+    for (const std::string_view piece : ShownPieces(arguments)) {
+        const std::string cut = PrintableText(piece, QuotedCharacters);
+        if (cut == PrintableText(piece)) continue;
+        for (std::size_t at = text.find(piece); at != std::string::npos;
+             at = text.find(piece, at + cut.size()))
+            text.replace(at, piece.size(), cut);
+    }
+    return text;
+}
+
 }  // namespace
 
-std::string UsageErrorText(const CLI::ParseError& error) {
-    return PrintableText(TranslatedText(error).value_or(error.what()));
+std::string UsageErrorText(const CLI::ParseError& error, const CLI::App& app,
+                           std::span<const std::string> arguments) {
+    return PrintableText(
+        WithArgumentsCut(TranslatedText(error, app).value_or(error.what()), arguments));
 }
 
 std::string HelpHint() {

@@ -5,6 +5,8 @@
 # square root, which raises it.
 add_compile_options(-fno-math-errno)
 
+set(OHMIRA_PROGRAM_DIR .)
+
 # Each program carries its manifest and version information as Windows resources.
 enable_language(RC)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)

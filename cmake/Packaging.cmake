@@ -1,7 +1,7 @@
 # The Debian package ohmira_<version>_amd64.deb (scripts/package runs `cpack -G DEB` in the build
 # folder): what `cmake --install` puts under /usr, that is both programs with their man pages, the
 # desktop entry, the icon, the AppStream metainfo, and the copyright and changelog of package/.
-set(CPACK_GENERATOR DEB)
+# The Windows build makes the zip and the installer instead (cmake/PackagingWindows.cmake).
 set(CPACK_PACKAGE_NAME ohmira)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Ohmira developers")
@@ -22,8 +22,18 @@ values of the E6 to E192 series (IEC 60063). Its Czech window has six tabs:\n\
  * Tolerance: how far a loaded divider's output moves with real parts: the\n\
    worst case, the RSS band and a Monte Carlo histogram.\n\
 The companion ohmira-cli prints the same results in a terminal.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+if(WIN32)
+  # The plain libraries and ohmira-cli alone (scripts/windows-core) make no package.
+  if(OHMIRA_BUILD_GUI)
+    include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+    include(CPack)
+  endif()
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)

@@ -4,13 +4,15 @@
 # The table is the span TABLE of TextTranslation rows, in the file's order; text_table.h
 # declares both.
 
-# XML's five entities back to their characters, &amp; last.
+# XML's five entities back to their characters, &amp; last. Their ";" is already the
+# placeholder of the file's semicolons (below).
 function(ohmira_xml_text out text)
-  string(REPLACE "&lt;" "<" text "${text}")
-  string(REPLACE "&gt;" ">" text "${text}")
-  string(REPLACE "&quot;" "\"" text "${text}")
-  string(REPLACE "&apos;" "'" text "${text}")
-  string(REPLACE "&amp;" "&" text "${text}")
+  set(end "@OHMIRA_SEMICOLON@")
+  string(REPLACE "&lt${end}" "<" text "${text}")
+  string(REPLACE "&gt${end}" ">" text "${text}")
+  string(REPLACE "&quot${end}" "\"" text "${text}")
+  string(REPLACE "&apos${end}" "'" text "${text}")
+  string(REPLACE "&amp${end}" "&" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 

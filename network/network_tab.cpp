@@ -45,7 +45,8 @@ const ToolTipRow ToolTips[] = {
     {"LblSiteStatus", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
     {"LblSiteVlastni", QT_TRANSLATE_NOOP("Ohmira", "Soubor vlastních hodnot a kolik hodnot obsahuje")},
     {"LblSiteVysledky", ResultsLineTip},
-    {"SGSite", QT_TRANSLATE_NOOP("Ohmira", "Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně")},
+    {"ImgSite", QT_TRANSLATE_NOOP("Ohmira", "Zapojení sítě vybrané v tabulce; místní nabídka ho zkopíruje jako obrázek")},
+    {"SGSite", QT_TRANSLATE_NOOP("Ohmira", "Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně. Ve větším okně se vybraná síť kreslí vedle tabulky")},
 };
 // clang-format on
 
@@ -55,7 +56,7 @@ const std::array<std::string_view, 5> HeaderToolTips{
         "Zapojení: jak jsou odpory spojeny: + v sérii, ∥ paralelně, závorky jako v matematice"),
     QT_TRANSLATE_NOOP("Ohmira", "Výsledek [Ohm]: odpor, který síť dává, v ohmech"),
     QT_TRANSLATE_NOOP("Ohmira", "Chyba [%]: o kolik procent se výsledek liší od hledané hodnoty"),
-    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]: výsledek minus hledaná hodnota, v ohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "Rozdíl [Ohm]: výsledek sítě minus hledaná hodnota, v ohmech"),
     QT_TRANSLATE_NOOP("Ohmira", "Součástek: kolik odporů síť má")};
 
 // The search's moments on the window: the repaired texts go back into their fields at once.
@@ -122,7 +123,12 @@ void NetworkTab::CreateControls() {
         SGSite->SetCell(static_cast<int>(column), 0, NetworkGridHeaders[column]);
     }
 
-    SetGrowth(*SGSite, FillsPage);
+    // The columns keep their widths: the room of a wider window goes to the picture.
+    SetGrowth(*SGSite, {0, 0, 0, 1});
+    ImgSite = new NetworkPicture(this);
+    ImgSite->setGeometry(713, 60, 0, 321);
+    ImgSite->setFont(MakeFont(Arial13));
+    SetGrowth(*ImgSite, FillsPage);
     SetToolTips(*this, ToolTips);
     SetHeaderToolTips(*SGSite, HeaderToolTips);
     SetGrowth(*LblSiteVysledky, FollowsBottomLeft);
@@ -138,10 +144,18 @@ void NetworkTab::BindEvents() {
     BindHandler(CBSiteNasobitel, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteSoucastek, &DropDownList::Changed, this, &NetworkTab::Search);
     BindHandler(CBSiteRada, &DropDownList::Changed, this, &NetworkTab::SeriesPicked);
+    BindHandler(SGSite, &QTableWidget::itemSelectionChanged, this,
+                &NetworkTab::ShowSelectedNetwork);
     ShowResistanceCodeValue(*ESiteHodnota);
     results_ = new ResultsWatch(
         *LblSiteVysledky, {SGSite},
         {ESiteHodnota, CBSiteNasobitel, CBSiteSoucastek, ESiteVyloucit, CBSiteRada});
+}
+
+void NetworkTab::ShowSelectedNetwork() {
+    const bool selected = SGSite->selectionModel()->hasSelection();
+    const int row = SGSite->Selection().top;
+    ImgSite->Show(selected && row >= 1 ? SketchOf(SGSite->Cell(0, row)) : std::nullopt);
 }
 
 NetworkFields NetworkTab::Fields() const {
@@ -168,6 +182,7 @@ void NetworkTab::Search() {
     if (const auto* message = std::get_if<Message>(&outcome)) ShowErrorMessage(this, message->text);
     if (const auto* answer = ResultOf(outcome)) {
         SGSite->SetRowsUnderHeader(answer->grid);
+        ShowSelectedNetwork();
         results_->Computed(answer->note);
     }
 }

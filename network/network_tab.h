@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "network_picture.h"
 #include "network_run.h"
 #include "network_search.h"
 #include "own_values.h"
@@ -32,6 +33,8 @@ class NetworkTab : public QWidget {
     QPushButton* BtnSiteHledej;
     DropDownList* CBSiteRada;  // E6 .. E192, "Vlastní…"
     StringGrid* SGSite;
+    // The network of the grid's selected row, beside the grid in the room of a larger window.
+    NetworkPicture* ImgSite;
     TextLabel* LblSiteStatus;
     TextLabel* LblSiteVlastni;   // the own-values file's name and how many values it holds
     TextLabel* LblSiteVysledky;  // whether the grid answers the fields (ResultsWatch)
@@ -55,6 +58,8 @@ class NetworkTab : public QWidget {
   private:
     void CreateControls();
     void BindEvents();
+    // The picture follows the grid's selected row.
+    void ShowSelectedNetwork();
     // Loads own values from a file the user chooses; false when nothing of it is used.
     bool ChooseOwnValues();
     // Loads own values from the file at `path`; false, after `refusal` has shown why, when

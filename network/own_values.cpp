@@ -12,10 +12,7 @@
 
 namespace {
 
-// A line or a file name is quoted in full up to this many characters.
-constexpr std::size_t QuotedLength = 40;
-
-std::string Printable(std::string_view text) { return PrintableText(text, QuotedLength); }
+std::string Printable(std::string_view text) { return PrintableText(text, QuotedCharacters); }
 
 std::string Quoted(std::string_view text) {
     return Translated(QT_TRANSLATE_NOOP("Ohmira", "„%1“"), {Printable(text)});

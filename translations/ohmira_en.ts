@@ -652,10 +652,6 @@
         <translation>The own-values file and how many values it holds</translation>
     </message>
     <message>
-        <source>Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně</source>
-        <translation>The networks, best first for each count of parts; + in series, ∥ in parallel</translation>
-    </message>
-    <message>
         <source>Zapojení: jak jsou odpory spojeny: + v sérii, ∥ paralelně, závorky jako v matematice</source>
         <translation>Network: how the resistors are connected: + in series, ∥ in parallel, brackets as in arithmetic</translation>
     </message>
@@ -802,6 +798,10 @@
     <message>
         <source>Chybí příkaz</source>
         <translation>A subcommand is required</translation>
+    </message>
+    <message>
+        <source>Neznámý příkaz: %1</source>
+        <translation>Unknown command: %1</translation>
     </message>
     <message>
         <source>Chybí %1</source>
@@ -992,6 +992,54 @@
         <translation>tolerance class</translation>
     </message>
     <message>
+        <source>Vyberte síť v tabulce</source>
+        <translation>Select a network in the table</translation>
+    </message>
+    <message>
+        <source>Kopírovat obrázek</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Zapojení sítě vybrané v tabulce; místní nabídka ho zkopíruje jako obrázek</source>
+        <translation>The network selected in the table; its context menu copies it as a picture</translation>
+    </message>
+    <message>
+        <source>ohmira: nenalezen žádný displej; bez něj pracuje ohmira-cli</source>
+        <translation>ohmira: no display found; ohmira-cli works without one</translation>
+    </message>
+    <message>
+        <source>Ohmira: kalkulačka pro práci se standardními hodnotami odporů</source>
+        <translation>Ohmira: a calculator for work with standard resistor values</translation>
+    </message>
+    <message>
+        <source>Vypíše tuto nápovědu</source>
+        <translation>Prints this help</translation>
+    </message>
+    <message>
+        <source>Jazyk okna: cs nebo en; bez volby jazyk plochy nebo ten, který zvolila tato volba naposledy</source>
+        <translation>The window&apos;s language: cs or en; without this option the desktop&apos;s, or the one this option chose last</translation>
+    </message>
+    <message>
+        <source>Začne jako poprvé: zapomene zapamatované vstupy, kartu, okno a jazyk</source>
+        <translation>Starts as the first time: forgets the remembered inputs, tab, window and language</translation>
+    </message>
+    <message>
+        <source>Vypíše verzi</source>
+        <translation>Prints the version</translation>
+    </message>
+    <message>
+        <source>Volby Qt (-platform, -style, -geometry …) platí také. Bez grafického prostředí pracuje ohmira-cli.</source>
+        <translation>Qt&apos;s own options (-platform, -style, -geometry …) work too. Without a desktop, use ohmira-cli.</translation>
+    </message>
+    <message>
+        <source>Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně. Ve větším okně se vybraná síť kreslí vedle tabulky</source>
+        <translation>The networks, best first for each count of parts; + in series, ∥ in parallel. A larger window draws the selected network beside the table</translation>
+    </message>
+    <message>
+        <source>Rozdíl [Ohm]: výsledek sítě minus hledaná hodnota, v ohmech</source>
+        <translation>Difference [Ohm]: the network&apos;s result minus the wanted value, in ohms</translation>
+    </message>
+    <message>
         <source>Výtěžnost</source>
         <translation>Yield</translation>
     </message>
@@ -1001,7 +1049,7 @@
     </message>
     <message>
         <source>Zapojení: zatížený dělič, dělič do zátěže RL, nebo zpětná vazba regulátoru; R1 je vždy horní odpor, R2 dolní</source>
-        <translation>Circuit: a loaded divider, a divider into a load RL, or a regulator&apos;s feedback; R1 is always the upper resistor, R2 the lower one</translation>
+        <translation>Circuit: a loaded divider, a divider into a load RL, or a regulator's feedback; R1 is always the upper resistor, R2 the lower one</translation>
     </message>
     <message>
         <source>RL: odpor zátěže z výstupu na zem, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám</source>

@@ -3,11 +3,14 @@
 #include <array>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "notation.h"
 #include "number_entry.h"
+#include "resistance_entry.h"
 #include "translation.h"
 
 namespace {
@@ -16,6 +19,12 @@ using Formatter = std::string (*)(double);
 
 constexpr std::array<std::string_view, 3> QuantityNames{"resistance", "current", "voltage"};
 constexpr std::array<Formatter, 3> Formatters{FormatResistance, FormatCurrent, FormatVoltage};
+
+// A value as a field of its quantity reads it: a resistance also as a resistor code (4k7).
+std::optional<double> ReadValue(int quantity, const std::string& text, char separator) {
+    if (quantity == 0) return ReadResistance(text, separator, 1.0);
+    return ParseNumber(NormalizeDecimalSeparator(text, separator), separator);
+}
 
 }  // namespace
 
@@ -31,7 +40,7 @@ void AddFormatCommand(CLI::App& app, CliContext& context) {
     command
         ->add_option("values", *values,
                      "Numbers as a field reads them, with either decimal separator: 4.7e-9, "
-                     "-1500, 3,3")
+                     "-1500, 3,3; a resistance also as a resistor code such as 4k7")
         ->required()
         ->allow_extra_args();
     command->callback([quantity, values, &context] {
@@ -39,7 +48,7 @@ void AddFormatCommand(CLI::App& app, CliContext& context) {
         const char separator = context.DecimalSeparator();
         std::vector<double> numbers;
         for (const std::string& text : *values) {
-            const auto number = ParseNumber(NormalizeDecimalSeparator(text, separator), separator);
+            const auto number = ReadValue(*quantity, text, separator);
             if (!number) {
                 throw CLI::ValidationError(
                     "values",

@@ -392,6 +392,21 @@ class EnglishWindowTest : public QObject {
         }
     }
 
+    // A header's tooltip begins with the header as the grid shows it ("Diff. [Ohm]: …").
+    void everyHeaderTooltipNamesItsColumn() {
+        FormFixture fixture;
+        QStringList misnamed;
+        for (const StringGrid* grid : fixture.form.findChildren<StringGrid*>()) {
+            if (grid->horizontalHeader()->isHidden()) continue;
+            for (int column = 0; column < grid->ColumnCount(); ++column) {
+                const QTableWidgetItem* header = grid->horizontalHeaderItem(column);
+                if (!header->toolTip().startsWith(header->text().trimmed() + ": "))
+                    misnamed << header->text() + " / " + header->toolTip();
+            }
+        }
+        QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join("; ")));
+    }
+
     void everyTextFitsItsControl() {
         FormFixture fixture;
         TForm1& form = fixture.form;

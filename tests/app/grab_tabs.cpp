@@ -60,6 +60,8 @@ void EnterExample(TForm1& form) {
     form.PageControl1->setCurrentWidget(network);
     ProcessMessages();
     network->SGSite->verticalScrollBar()->setValue(24);
+    // The network of row 31, drawn beside the grid where the window gives it room.
+    network->SGSite->SetSelection({0, 31, 4, 31});
 }
 
 // 12 V to 3.3 V for a load of 1 mA, from designs that draw at most 5 mA through R1.

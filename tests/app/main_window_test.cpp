@@ -313,6 +313,8 @@ void MainWindowTest::everyControlLiesInsideItsPage() {
                 }
             }
             for (const QWidget* widget : placed) {
+                // A control that takes room only in a larger window (the network's picture).
+                if (widget->width() == 0) continue;
                 QVERIFY2(page->rect().contains(PlaceOn(page, widget)),
                          qPrintable(QString("%1 on %2 x %3 px page %4")
                                         .arg(widget->objectName())

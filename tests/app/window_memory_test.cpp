@@ -81,7 +81,8 @@ class WindowMemoryTest : public QObject {
             FormFixture fixture;
             TypeInputs(fixture.form);
             fixture.form.PageControl1->setCurrentWidget(fixture.form.TSDelic);
-            fixture.form.resize(900, 600);
+            // Inside the offscreen screen of 800 x 600, to which Qt 6.8 fits a restored window.
+            fixture.form.resize(780, 560);
             typed = InputsOf(fixture.form);
             tolerances = RowsOf(*ToleranceOf(fixture.form).SGTolerance);
             QCOMPARE(QString::fromStdString(tolerances[1][2]), "12");
@@ -95,7 +96,7 @@ class WindowMemoryTest : public QObject {
         const WindowMemory memory(form, *file);
         QCOMPARE(InputsOf(form), typed);
         QCOMPARE(form.PageControl1->currentWidget(), form.TSDelic);
-        QCOMPARE(form.size(), QSize(900, 600));
+        QCOMPARE(form.size(), QSize(780, 560));
         // What the lists decide is shown, as if they had been picked.
         QVERIFY(form.TSKombinace->EHodnota2->isEnabled());
         QVERIFY(form.TSDelic->EDelicParametr->isEnabled());

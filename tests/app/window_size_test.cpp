@@ -82,8 +82,10 @@ class WindowSizeTest : public QObject {
                  QPoint(4, 384 + 448));
         QCOMPARE(PlaceOnPage(*form.TSDelic->SGDelic), QRect(4, 144, 709 + 474, 257 + 448));
         QCOMPARE(PlaceOnPage(*form.TabSheet1->SGRady), QRect(4, 32, 709 + 474, 369 + 448));
-        QCOMPARE(PlaceOnPage(*form.findChild<NetworkTab*>()->SGSite),
-                 QRect(4, 60, 709 + 474, 321 + 448));
+        // The network grid's columns keep their widths; the picture beside it takes the room.
+        const NetworkTab& network = *form.findChild<NetworkTab*>();
+        QCOMPARE(PlaceOnPage(*network.SGSite), QRect(4, 60, 709, 321 + 448));
+        QCOMPARE(PlaceOnPage(*network.ImgSite), QRect(713, 60, 474, 321 + 448));
 
         ToleranceTab& tolerance = *form.findChild<ToleranceTab*>();
         form.PageControl1->setCurrentWidget(&tolerance);
@@ -96,8 +98,8 @@ class WindowSizeTest : public QObject {
             "TSKombinace",    "TSDelic",     "TSDelic2",        "TabSheet1",   "TSSite",
             "TSTolerance",    "SGSeriove",   "SGParalelni",     "Label4",      "Label5",
             "SGDelic",        "SGRady",      "SGSite",          "SGTolerance", "Label44",
-            "HistogramChart", "LblVysledky", "LblSiteVysledky", "TSVyteznost", "SGVyt",
-            "LblVytVysledky"};
+            "HistogramChart", "LblVysledky", "LblSiteVysledky", "ImgSite",     "TSVyteznost",
+            "SGVyt",          "LblVytVysledky"};
         for (auto place = start.begin(); place != start.end(); ++place) {
             if (!growing.contains(place.key())) QCOMPARE(grown.value(place.key()), place.value());
         }

@@ -25,4 +25,13 @@ TEST(EnglishTexts, KeepSemicolonsAndBracketsAsTheyAre) {
     EXPECT_EQ(EnglishText("Chyba [%]"), "Error [%]");
 }
 
+TEST(EnglishTexts, TurnTheFilesEntitiesBackIntoCharacters) {
+    EXPECT_EQ(EnglishText("jazyk musí být cs nebo en, ne „%1“"),
+              "the language must be cs or en, not \"%1\"");
+    EXPECT_EQ(EnglishText("Otevře příručku programu (F1)"), "Opens the program's manual (F1)");
+    for (const TextTranslation& row : EnglishTexts)
+        for (const std::string_view entity : {"&lt;", "&gt;", "&quot;", "&apos;", "&amp;"})
+            EXPECT_EQ(row.translation.find(entity), std::string_view::npos) << row.translation;
+}
+
 }  // namespace

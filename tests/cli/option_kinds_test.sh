@@ -68,6 +68,11 @@ expect_usage "Nečekaný argument: E12" -- series E6 E12
 [[ ${last_stderr#*$'\n'} == "Nápovědu vypíše volba --help." ]] \
     || { echo "FAILED: the pointer to the help"; failures=$((failures + 1)); }
 expect_usage "Chybí --uout" -- divider --uin 12
+# A misspelt command is named, not taken for a missing one.
+expect_usage "Chybí příkaz" -- --lang cs
+expect_usage "Neznámý příkaz: serie" -- serie E6
+expect_usage "Unknown command: serie" -- --lang en serie E6
+expect_usage "Nečekaný argument: --frob" -- --frob
 expect_usage "--voltage: chybí TEXT" -- calc 2 --voltage
 expect_usage "--series nelze zadat spolu s --values" -- network 4k7 --values own.txt --series E6
 expect_usage "Volba --known je zadána dvakrát" -- combine 4.7 --known 1 --known 2
@@ -82,8 +87,22 @@ expect_usage "The option --known is given twice" -- --lang en combine 4.7 --know
 # Bytes of the command line that a terminal would take for a command, or that are no UTF-8,
 # come back as messages show text.
 expect_usage "series: $series ?[31mE12" -- series $'\e[31mE12'
-expect_usage "series: $series ??" -- series $'\xff\xfe'
+# Windows hands a program its command line as UTF-16, in which such bytes are already U+FFFD.
+if posix_system; then
+    expect_usage "series: $series ??" -- series $'\xff\xfe'
+fi
 expect_usage "--lang: jazyk musí být cs nebo en, ne „?[31mred“" -- --lang $'\e[31mred' combine 1
+
+# Arguments left over are named in the order they were given; an argument too long to show is
+# cut after 40 characters, as messages cut what they quote.
+expect_usage "Nečekané argumenty: 5 6" -- combine 1 k 5 6
+expect_usage "The following arguments were not expected: 5 6 7" -- --lang en combine 1 k 5 "6 7"
+long=$(printf 'x%.0s' {1..1000})
+forty=${long:0:40}
+expect_usage "series: $series $forty…" -- series "$long"
+expect_usage "Nečekaný argument: $forty…" -- series E6 "$long"
+expect_usage "--best: musí být celé číslo od 1 do 1000, ne $forty…" -- network 1k --best="$long"
+expect_usage "--lang: jazyk musí být cs nebo en, ne „?[31m${forty:0:35}…“" -- --lang $'\e[31m'"$long" combine 1
 
 # Help states every default and names the choices.
 help_of() { "$cli" "$@" --help | tr -s ' \n' ' '; }

@@ -16,4 +16,6 @@ same 0 --decimal-separator , calc 3 --voltage 1 --r1 0R47 --r2 R47 k \
     == calc 3 --voltage 1 --r1 0.47 R --r2 0.47 R
 same 0 tolerance --uin 12 --r1 68k --r2 1M8 k == tolerance --uin 12 --r1 68 k --r2 1.8 M
 expect 0 $' 3.826 V\n 1m74 A' -- calc 1 --voltage 12 --r1 4k7 --r2 2k2
+expect 0 $' 4k70\n 0R47\n 2M20\n 1k50' -- format resistance 4k7 0R47 2,2M 1500
+expect 2 "" -- format current 4k7
 finish

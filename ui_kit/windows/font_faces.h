@@ -13,5 +13,5 @@ inline constexpr StandIn StandIns[] = {
 };
 
 // Arial, at 11 px, runs the longest header texts into their column's separator; Tahoma, the
-// narrower face of Windows' own dialogs, draws them and their accents clear of it.
+// narrower face of Windows' own dialogs, draws them clear of it, and its accents apart.
 inline constexpr const char* GridHeaderFace = "Tahoma";

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+#include "network_sketch.h"
+
+// The picture of one network beside the grid of "Sítě": series members left to right, parallel
+// branches one above the other between two rails, each part a resistor labelled with its value,
+// between the network's two terminals. It scales to its place; its context menu copies it as an
+// image.
+class NetworkPicture : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit NetworkPicture(QWidget* parent);
+
+    // Shows `sketch`, or a hint to pick a network when there is none.
+    void Show(std::optional<NetworkSketch> sketch);
+    const std::optional<NetworkSketch>& Shown() const { return sketch_; }
+
+    // The picture as it is drawn now, on white.
+    QImage Image() const;
+    // "Kopírovat obrázek": the picture onto the clipboard.
+    void CopyImage() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void Draw(QPainter& painter) const;
+
+    std::optional<NetworkSketch> sketch_;
+};
