@@ -260,9 +260,14 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::StrongFocus);
     ChooseCsvFile = [this] {
-        return QFileDialog::getSaveFileName(
+        QFileDialog dialog(
             this, ShownText(QT_TRANSLATE_NOOP("Ohmira", "Uložit jako CSV")), QString(),
             ShownText(QT_TRANSLATE_NOOP("Ohmira", "Soubory CSV (*.csv);;Všechny soubory (*)")));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without a suffix becomes a .csv file, before the dialog asks whether to
+        // replace one of that name.
+        dialog.setDefaultSuffix("csv");
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     setWordWrap(false);
     setCornerButtonEnabled(false);
