@@ -1391,5 +1391,125 @@
         <source>Okno UOUT ve voltech: od a do</source>
         <translation>A window for UOUT, in volts: od and do</translation>
     </message>
+    <message>
+        <source>Výtěžnost</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Zapojení:</source>
+        <translation>Circuit:</translation>
+    </message>
+    <message>
+        <source>Zapojení: zatížený dělič, dělič do zátěže RL, nebo zpětná vazba regulátoru; R1 je vždy horní odpor, R2 dolní</source>
+        <translation>Circuit: a loaded divider, a divider into a load RL, or a regulator&apos;s feedback; R1 is always the upper resistor, R2 the lower one</translation>
+    </message>
+    <message>
+        <source>RL: odpor zátěže z výstupu na zem, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám</source>
+        <translation>RL: the load resistor from the output to ground, in the unit of the list beside it; a code such as 4k7 carries its own unit</translation>
+    </message>
+    <message>
+        <source>Tolerance RL, ± v procentech</source>
+        <translation>Tolerance of RL, ± in percent</translation>
+    </message>
+    <message>
+        <source>Zapojení: R1 horní odpor, R2 dolní</source>
+        <translation>The circuit: R1 the upper resistor, R2 the lower one</translation>
+    </message>
+    <message>
+        <source>UIN nebo VREF: jmenovité vstupní nebo referenční napětí, ve voltech</source>
+        <translation>UIN or VREF: the nominal input or reference voltage, in volts</translation>
+    </message>
+    <message>
+        <source>Tolerance napětí, ± v procentech</source>
+        <translation>Tolerance of the voltage, ± in percent</translation>
+    </message>
+    <message>
+        <source>IOUT: proud odebíraný z výstupu; IFB: proud do vývodu FB; IADJ: proud z vývodu ADJ; v jednotce seznamu vedle</source>
+        <translation>IOUT: the current drawn from the output; IFB: the current into the FB pin; IADJ: the current out of the ADJ pin; in the unit of the list beside it</translation>
+    </message>
+    <message>
+        <source>Tolerance proudu, ± v procentech, nejvýše 100 (50 nA ± 100 % je 0 až 100 nA)</source>
+        <translation>Tolerance of the current, ± in percent, at most 100 (50 nA ± 100 % is 0 to 100 nA)</translation>
+    </message>
+    <message>
+        <source>Tolerance R1 a R2, ± v procentech: třída odporů, které použijete</source>
+        <translation>Tolerance of R1 and R2, ± in percent: the class of the resistors you will use</translation>
+    </message>
+    <message>
+        <source>Rozdělení: normální (σ třetina tolerance, oříznuté na toleranci) nebo rovnoměrné, pro všechny vstupy</source>
+        <translation>Distribution: normal (σ a third of the tolerance, cut at the tolerance) or uniform, for every input</translation>
+    </message>
+    <message>
+        <source>I1 od: nejmenší proud odporem R1 při jmenovitých hodnotách (smí zůstat prázdné)</source>
+        <translation>I1 from: the least current through R1 at nominal values (may stay empty)</translation>
+    </message>
+    <message>
+        <source>do: největší proud odporem R1 při jmenovitých hodnotách (smí zůstat prázdné)</source>
+        <translation>to: the largest current through R1 at nominal values (may stay empty)</translation>
+    </message>
+    <message>
+        <source>Jednotka proudu I1: n nanoampéry, u mikroampéry, m miliampéry, A ampéry</source>
+        <translation>Unit of I1: n nanoamperes, u microamperes, m milliamperes, A amperes</translation>
+    </message>
+    <message>
+        <source>Hledej: sto dvojic řady, které udrží výstup v okně na nejvíce deskách</source>
+        <translation>Search: the hundred pairs of the series that keep the output in its window on the most boards</translation>
+    </message>
+    <message>
+        <source>Kolik dvojic zasahuje okno, nebo proč žádná; zda výsledky patří k zadání na obrazovce</source>
+        <translation>How many pairs touch the window, or why none does; whether the results belong to the inputs on screen</translation>
+    </message>
+    <message>
+        <source>Dvojice, nejvyšší výtěžnost první; dvojklik nebo místní nabídka otevře dvojici na kartě Tolerance</source>
+        <translation>The pairs, highest yield first; a double-click or the context menu opens a pair on the Tolerance tab</translation>
+    </message>
+    <message>
+        <source>R1 [Ohm]: horní odpor</source>
+        <translation>R1 [Ohm]: the upper resistor</translation>
+    </message>
+    <message>
+        <source>R2 [Ohm]: dolní odpor</source>
+        <translation>R2 [Ohm]: the lower resistor</translation>
+    </message>
+    <message>
+        <source>UOUT [V]: výstupní napětí při jmenovitých hodnotách</source>
+        <translation>UOUT [V]: the output voltage at nominal values</translation>
+    </message>
+    <message>
+        <source>Min [V]: nejnižší výstupní napětí v mezích všech tolerancí</source>
+        <translation>Min [V]: the lowest output voltage within every tolerance</translation>
+    </message>
+    <message>
+        <source>Max [V]: nejvyšší výstupní napětí v mezích všech tolerancí</source>
+        <translation>Max [V]: the highest output voltage within every tolerance</translation>
+    </message>
+    <message>
+        <source>Výtěžnost [%]: podíl desek, na nichž UOUT leží v okně, spočtený přesně; 100 jen tehdy, leží-li v okně i Min a Max</source>
+        <translation>Yield [%]: the share of boards whose UOUT lies in the window, computed exactly; 100 only when Min and Max lie in it too</translation>
+    </message>
+    <message>
+        <source>Stačí [%]: nejvolnější třída odporů, s níž Min a Max leží v okně; NA, nestačí-li ani 0,1 %</source>
+        <translation>Enough [%]: the loosest class of resistors with which Min and Max lie in the window; NA when even 0.1 % is not enough</translation>
+    </message>
+    <message>
+        <source>I1 [A]: proud odporem R1 při jmenovitých hodnotách</source>
+        <translation>I1 [A]: the current through R1 at nominal values</translation>
+    </message>
+    <message>
+        <source>P1 [W]: výkon v R1 při jmenovitých hodnotách</source>
+        <translation>P1 [W]: the power in R1 at nominal values</translation>
+    </message>
+    <message>
+        <source>P2 [W]: výkon v R2 při jmenovitých hodnotách</source>
+        <translation>P2 [W]: the power in R2 at nominal values</translation>
+    </message>
+    <message>
+        <source>R1, R2 ±</source>
+        <translation>R1, R2 ±</translation>
+    </message>
+    <message>
+        <source>I1 od:</source>
+        <translation>I1 from:</translation>
+    </message>
 </context>
 </TS>
