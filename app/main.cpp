@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "ohmira_application.h"
 #include "start_without_display.h"
+#include "starting_console.h"
 #include "window_command_line.h"
 #include "window_memory.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const WindowCommand command =
         ReadWindowCommandLine(argc, argv, ChosenLanguage(arguments, remembered));
+    if (command.action != WindowCommand::Action::Open) UseStartingConsole();
     switch (command.action) {
         case WindowCommand::Action::UsageError:
             std::cerr << command.text;

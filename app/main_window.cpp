@@ -15,6 +15,7 @@
 #include "network_tab.h"
 #include "tolerance_tab.h"
 #include "window_placement.h"
+#include "yield_tab.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ void TForm1::CreatePages() {
     TabSheet1 = AddPage<SeriesViewTab>(QT_TRANSLATE_NOOP("Ohmira", "Odporové řady"));
     AddPage<NetworkTab>(QT_TRANSLATE_NOOP("Ohmira", "Sítě"));
     AddPage<ToleranceTab>(QT_TRANSLATE_NOOP("Ohmira", "Tolerance"));
+    AddPage<YieldTab>(QT_TRANSLATE_NOOP("Ohmira", "Výtěžnost"));
 }
 
 void TForm1::PlaceOnScreen() {

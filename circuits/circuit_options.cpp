@@ -29,10 +29,11 @@ constexpr std::array<InputOption, 10> InputOptions{{
 }  // namespace
 
 CLI::Option* AddCircuitOption(CLI::App& command, int& index) {
-    return AddNamedOption(command, "--circuit", index, CircuitOptionNames,
-                          QT_TRANSLATE_NOOP("Ohmira", "zapojení"),
-                          "The circuit: a loaded divider, a divider into a load resistor, a "
-                          "regulator with its reference at FB or between OUT and ADJ");
+    return AddNamedOption(
+        command, "--circuit", index, CircuitOptionNames, QT_TRANSLATE_NOOP("Ohmira", "zapojení"),
+        Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                     "Zapojení: zatížený dělič, dělič do zátěže RL, regulátor "
+                                     "s referencí na FB nebo mezi OUT a ADJ")));
 }
 
 void CheckCircuitInputs(const CLI::App& command, int circuit, bool loadRequired) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-double Toleranced::Spread() const { return std::fabs(nominal) * tolerance; }
-
 CircuitPoint CircuitTolerances::Nominal() const {
     CircuitPoint point{};
     for (std::size_t q = 0; q < QuantityCount; ++q) point[q] = inputs[q].nominal;
@@ -50,26 +48,6 @@ UoutRange WorstCaseUout(const CircuitTolerances& circuit) {
         range.high = std::max(range.high, uout);
     }
     return range;
-}
-
-OutputLine OutputLine::Through(double low, double middle, double high) {
-    OutputLine line{low, high, 0, middle, 0};
-    if (high != low) line.gamma = (2 * middle - high - low) / (high - low);
-    line.alpha = high * (1 + line.gamma) - middle;
-    return line;
-}
-
-OutputLine OutputLineOf(const CircuitTolerances& circuit, Quantity quantity, CircuitPoint point) {
-    const Toleranced& input = circuit[quantity];
-    const auto at = [&](double u) {
-        point[Index(quantity)] = input.At(u);
-        return Uout(circuit.circuit, point);
-    };
-    const double low = at(-1), high = at(1);
-    // The output is linear in the voltage and the current: two values fix it.
-    if (quantity == Quantity::Source || quantity == Quantity::Current)
-        return OutputLine::Through(low, (low + high) / 2, high);
-    return OutputLine::Through(low, at(0), high);
 }
 
 std::array<double, QuantityCount> UoutContributions(const CircuitTolerances& circuit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "circuit.h"
@@ -15,7 +16,7 @@ struct Toleranced {
     double tolerance = 0;
 
     // How far the input may lie from its nominal value, in its own unit.
-    double Spread() const;
+    double Spread() const { return std::fabs(nominal) * tolerance; }
     // The value at `u` in -1 .. 1 of the spread: -1 and 1 are the ends of the tolerance.
     double At(double u) const { return nominal + u * Spread(); }
 };
@@ -69,8 +70,28 @@ struct OutputLine {
     double Solve(double uout) const { return (uout - beta) / (alpha - uout * gamma); }
 };
 
-// The line of `quantity` through `point`, the other inputs as `point` has them.
-OutputLine OutputLineOf(const CircuitTolerances& circuit, Quantity quantity, CircuitPoint point);
+inline OutputLine OutputLine::Through(double low, double middle, double high) {
+    OutputLine line{low, high, 0, middle, 0};
+    if (high != low) line.gamma = (2 * middle - high - low) / (high - low);
+    line.alpha = high * (1 + line.gamma) - middle;
+    return line;
+}
+
+// The line of `quantity` through `point`, the other inputs as `point` has them. Inline, for the
+// integration loops.
+inline OutputLine OutputLineOf(const CircuitTolerances& circuit, Quantity quantity,
+                               CircuitPoint point) {
+    const Toleranced& input = circuit[quantity];
+    const auto at = [&](double u) {
+        point[Index(quantity)] = input.At(u);
+        return Uout(circuit.circuit, point);
+    };
+    const double low = at(-1), high = at(1);
+    // The output is linear in the voltage and the current: two values fix it.
+    if (quantity == Quantity::Source || quantity == Quantity::Current)
+        return OutputLine::Through(low, (low + high) / 2, high);
+    return OutputLine::Through(low, at(0), high);
+}
 
 // Each input's worst-case contribution to first order: the derivative of UOUT by it at the
 // nominal point times its spread; 0 for an input that does not vary.

@@ -51,20 +51,27 @@ std::vector<double> OwnValuesOf(const std::string& path) {
 
 void AddNetworkCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "network", "Find the best networks of one to four standard resistors for a wanted value");
+        "network", Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                                "Najde nejlepší sítě z jednoho až čtyř "
+                                                "standardních odporů pro hledanou hodnotu")));
     auto options = std::make_shared<NetworkOptions>();
     NetworkFields& fields = options->fields;
     command
-        ->add_option("value", fields.value,
-                     "The wanted value as typed: a number with either decimal separator or a "
-                     "resistor code such as 4k7")
+        ->add_option(
+            "value", fields.value,
+            Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                         "Hledaná hodnota, jak se píše: číslo s kterýmkoli "
+                                         "desetinným oddělovačem nebo kód odporu jako 4k7")))
         ->required();
     AddMultiplierArgument(*command, "multiplier", fields.multiplier,
-                          "The multiplier of a plain number");
-    auto* series = AddSeriesOption(*command, "--series", fields.series, "The series of the parts");
-    command->add_option("--values", options->valuesFile, "A text file of own values")
+                          Translated(QT_TRANSLATE_NOOP("Ohmira", "Násobitel prostého čísla")));
+    auto* series = AddSeriesOption(*command, "--series", fields.series,
+                                   Translated(QT_TRANSLATE_NOOP("Ohmira", "Řada součástek")));
+    command
+        ->add_option("--values", options->valuesFile,
+                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Textový soubor vlastních hodnot")))
         ->excludes(series)
-        ->type_name("FILE")
+        ->type_name(Translated(FileTypeName))
         ->check(CLI::Validator(
             [](const std::string& file) {
                 return file.empty()
@@ -73,10 +80,12 @@ void AddNetworkCommand(CLI::App& app, CliContext& context) {
             },
             ""));
     AddWholeNumberOption(*command, "--parts", fields.maxParts, 1, MaxNetworkParts,
-                         "At most this many resistors");
-    AddWholeNumberOption(*command, "--best", options->best, std::size_t{1}, std::size_t{1000},
-                         "The best networks of each count of resistors");
+                         Translated(QT_TRANSLATE_NOOP("Ohmira", "Nejvýše tolik odporů")));
+    AddWholeNumberOption(
+        *command, "--best", options->best, std::size_t{1}, std::size_t{1000},
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Nejlepších sítí pro každý počet odporů")));
     AddResistanceOptions(*command, "--exclude", options->excluded,
-                         "A value not to use, a number or a resistor code");
+                         Translated(QT_TRANSLATE_NOOP(
+                             "Ohmira", "Hodnota, která se nemá použít, číslo nebo kód odporu")));
     command->callback([options, &context] { Run(*options, context.DecimalSeparator()); });
 }

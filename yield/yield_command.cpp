@@ -73,9 +73,11 @@ void Run(YieldOptions& options, const CLI::App& command, char separator) {
 
 void AddYieldCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "yield",
-        "The standard pairs that keep a circuit's output inside its window on the most boards, "
-        "as the yield tab finds them");
+        "yield", Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                              "Dvojice standardních odporů, se kterými "
+                                              "výstup zapojení zůstane v okně na "
+                                              "nejvíce deskách, jak je najde karta "
+                                              "„Výtěžnost“")));
     auto options = std::make_shared<YieldOptions>();
     AddCircuitOption(*command, options->circuit)->required();
     command->add_option("--window", options->window, "The window for UOUT, volts: od and do")

@@ -246,18 +246,25 @@ class ExactYield {
     double Integrate(std::size_t level, CircuitPoint& point) const {
         if (level == 0) return integrand_.ClosedShare(point);
         if (level >= 2 && !outerByPieces_) return IntegrateWhole(level, point);
-        const std::vector<double> cuts = Cuts(level, point);
+        const CutList cuts = Cuts(level, point);
         double total = 0;
-        for (std::size_t piece = 0; piece + 1 < cuts.size(); ++piece)
-            total += IntegratePiece(level, cuts[piece], cuts[piece + 1], point);
+        for (std::size_t piece = 0; piece + 1 < cuts.count; ++piece)
+            total += IntegratePiece(level, cuts.at[piece], cuts.at[piece + 1], point);
         return total;
     }
 
   private:
     // -1, 1 and every u of input `level` at which a corner of the inner inputs' box crosses an
     // edge of the window, ascending.
-    std::vector<double> Cuts(std::size_t level, CircuitPoint& point) const {
-        std::vector<double> cuts{-1, 1};
+    struct CutList {
+        std::array<double, 2 + 2 * (1U << (QuantityCount - 1))> at;
+        std::size_t count = 0;
+    };
+
+    CutList Cuts(std::size_t level, CircuitPoint& point) const {
+        CutList cuts;
+        cuts.at[cuts.count++] = -1;
+        cuts.at[cuts.count++] = 1;
         const Quantity quantity = integrand_.Dim(level);
         const YieldProblem& problem = integrand_.Problem();
         for (unsigned corner = 0; corner < (1U << level); ++corner) {
@@ -265,10 +272,10 @@ class ExactYield {
             const OutputLine line = OutputLineOf(problem.circuit, quantity, point);
             for (const double edge : {problem.low, problem.high}) {
                 if ((edge - line.low) * (edge - line.high) < 0)
-                    cuts.push_back(std::clamp(line.Solve(edge), -1.0, 1.0));
+                    cuts.at[cuts.count++] = std::clamp(line.Solve(edge), -1.0, 1.0);
             }
         }
-        std::sort(cuts.begin(), cuts.end());
+        std::sort(cuts.at.begin(), cuts.at.begin() + static_cast<std::ptrdiff_t>(cuts.count));
         return cuts;
     }
 

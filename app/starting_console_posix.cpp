@@ -1,0 +1,3 @@
+#include "starting_console.h"
+
+void UseStartingConsole() {}
