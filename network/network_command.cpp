@@ -49,6 +49,21 @@ std::vector<double> OwnValuesOf(const std::string& path) {
     return std::get<OwnValues>(own).values;
 }
 
+CLI::Option* AddOwnValuesOption(CLI::App& command, std::string& file, CLI::Option* series) {
+    return command
+        .add_option("--values", file,
+                    Translated(QT_TRANSLATE_NOOP("Ohmira", "Textový soubor vlastních hodnot")))
+        ->excludes(series)
+        ->type_name(Translated(FileTypeName))
+        ->check(CLI::Validator(
+            [](const std::string& path) {
+                return path.empty()
+                           ? Translated(QT_TRANSLATE_NOOP("Ohmira", "název souboru je prázdný"))
+                           : std::string();
+            },
+            ""));
+}
+
 void AddNetworkCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
         "network", Translated(QT_TRANSLATE_NOOP("Ohmira",
@@ -67,18 +82,7 @@ void AddNetworkCommand(CLI::App& app, CliContext& context) {
                           Translated(QT_TRANSLATE_NOOP("Ohmira", "Násobitel prostého čísla")));
     auto* series = AddSeriesOption(*command, "--series", fields.series,
                                    Translated(QT_TRANSLATE_NOOP("Ohmira", "Řada součástek")));
-    command
-        ->add_option("--values", options->valuesFile,
-                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Textový soubor vlastních hodnot")))
-        ->excludes(series)
-        ->type_name(Translated(FileTypeName))
-        ->check(CLI::Validator(
-            [](const std::string& file) {
-                return file.empty()
-                           ? Translated(QT_TRANSLATE_NOOP("Ohmira", "název souboru je prázdný"))
-                           : std::string();
-            },
-            ""));
+    AddOwnValuesOption(*command, options->valuesFile, series);
     AddWholeNumberOption(*command, "--parts", fields.maxParts, 1, MaxNetworkParts,
                          Translated(QT_TRANSLATE_NOOP("Ohmira", "Nejvýše tolik odporů")));
     AddWholeNumberOption(

@@ -71,50 +71,30 @@ void AddToleranceCommand(CLI::App& app, CliContext& context) {
     auto arguments = std::make_shared<ToleranceArguments>();
     ToleranceTexts& typed = arguments->typed;
     AddCircuitOption(*command, arguments->circuit);
-    command
-        ->add_option(
-            "--uin", typed.uin,
-            Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole UIN, ve voltech (divider, rload)")))
-        ->type_name("V");
-    command
-        ->add_option("--vref", typed.uin,
-                     Translated(QT_TRANSLATE_NOOP("Ohmira",
-                                                  "Text pole VREF, ve voltech (feedback, adjust)")))
-        ->type_name("V");
+    AddCircuitTextInput(*command, "--uin", typed.uin);
+    AddCircuitTextInput(*command, "--vref", typed.uin);
     AddResistanceOption(*command, "--r1", arguments->r1,
                         Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole R1")))
         ->required();
     AddResistanceOption(*command, "--r2", arguments->r2,
                         Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole R2")))
         ->required();
-    AddCurrentOption(
-        *command, "--iout", arguments->iout,
-        Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole IOUT, proud zátěže (divider)")));
-    AddCurrentOption(*command, "--ipin", arguments->iout,
-                     Translated(QT_TRANSLATE_NOOP(
-                         "Ohmira", "Text pole proudu pinu: do FB (feedback), z ADJ (adjust)")));
-    AddResistanceOption(*command, "--rload", arguments->rload,
-                        Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole RL (rload)")));
+    AddCurrentOption(*command, "--iout", arguments->iout, CircuitInputHelp("--iout"));
+    AddCurrentOption(*command, "--ipin", arguments->iout, CircuitInputHelp("--ipin"));
+    AddResistanceOption(*command, "--rload", arguments->rload, CircuitInputHelp("--rload"));
     const std::string seriesPreset =
         Translated(QT_TRANSLATE_NOOP("Ohmira", "1; s --series tolerance řady"));
-    AddPercentOption(*command, "--uin-tol", typed.uinTolerance,
-                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance UIN v procentech")), "0");
-    AddPercentOption(*command, "--vref-tol", typed.uinTolerance,
-                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance VREF v procentech")), "0");
+    AddCircuitTextInput(*command, "--uin-tol", typed.uinTolerance);
+    AddCircuitTextInput(*command, "--vref-tol", typed.uinTolerance);
     AddPercentOption(*command, "--r1-tol", typed.r1Tolerance,
                      Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance R1 v procentech")),
                      seriesPreset);
     AddPercentOption(*command, "--r2-tol", typed.r2Tolerance,
                      Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance R2 v procentech")),
                      seriesPreset);
-    AddPercentOption(*command, "--iout-tol", typed.ioutTolerance,
-                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance IOUT v procentech")), "0");
-    AddPercentOption(
-        *command, "--ipin-tol", typed.ioutTolerance,
-        Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance proudu pinu v procentech, nejvýše 100")),
-        "0");
-    AddPercentOption(*command, "--rload-tol", typed.loadTolerance,
-                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance RL v procentech")), "0");
+    AddCircuitTextInput(*command, "--iout-tol", typed.ioutTolerance);
+    AddCircuitTextInput(*command, "--ipin-tol", typed.ioutTolerance);
+    AddCircuitTextInput(*command, "--rload-tol", typed.loadTolerance);
     AddSeriesOption(
         *command, "--series", arguments->series,
         Translated(QT_TRANSLATE_NOOP("Ohmira", "Oba odpory dostanou toleranci této řady")));

@@ -984,8 +984,8 @@
         <translation>the circuit %1 needs it</translation>
     </message>
     <message>
-        <source>zadejte --series S nebo --values FILE</source>
-        <translation>give --series S or --values FILE</translation>
+        <source>zadejte --series %1 nebo --values %2</source>
+        <translation>give --series %1 or --values %2</translation>
     </message>
     <message>
         <source>třída tolerance</source>
@@ -1336,10 +1336,6 @@
         <translation>The pin current&apos;s field text: into FB (feedback), out of ADJ (adjust)</translation>
     </message>
     <message>
-        <source>Text pole RL (rload)</source>
-        <translation>RL field text (rload)</translation>
-    </message>
-    <message>
         <source>1; s --series tolerance řady</source>
         <translation>1; with --series the series&apos; preset</translation>
     </message>
@@ -1510,6 +1506,30 @@
     <message>
         <source>I1 od:</source>
         <translation>I1 from:</translation>
+    </message>
+    <message>
+        <source>Text pole RL, odpor zátěže (rload)</source>
+        <translation>RL field text, the load resistor (rload)</translation>
+    </message>
+    <message>
+        <source>Tolerance R1 a R2 v procentech</source>
+        <translation>The tolerance of R1 and R2 in percent</translation>
+    </message>
+    <message>
+        <source>Řada R1 a R2 v celém rozsahu</source>
+        <translation>The series of R1 and R2 over its whole range</translation>
+    </message>
+    <message>
+        <source>Meze |I1|, proudu odporem R1 při jmenovitých hodnotách, v jednotce n, u, m nebo A; kterákoli mez smí být &apos;&apos;</source>
+        <translation>Bounds of |I1|, the current through R1 at nominal values, in the unit n, u, m or A; either bound may be &apos;&apos;</translation>
+    </message>
+    <message>
+        <source>Rozdělení každého vstupu</source>
+        <translation>The distribution of every input</translation>
+    </message>
+    <message>
+        <source>Vypsaných nejlepších dvojic</source>
+        <translation>The best pairs shown</translation>
     </message>
 </context>
 </TS>

@@ -132,13 +132,13 @@ done
     || { echo "FAILED: Czech network --help: --best"; failures=$((failures + 1)); }
 [[ $(czech_help_of tolerance) == *"--window OD DO Okno UOUT ve voltech: od a do (bez výchozí hodnoty)"* ]] \
     || { echo "FAILED: Czech tolerance --help: --window"; failures=$((failures + 1)); }
-for command in "" format series calc combine divider network tolerance; do
+for command in "" format series calc combine divider network tolerance yield; do
     [[ $(help_of $command) != *"INT"* && $(help_of $command) != *"->"[0-9]* ]] \
         || { echo "FAILED: $command --help shows CLI11's numbers"; failures=$((failures + 1)); }
 done
 
 # The Czech help has CLI11's headings and markers in Czech, and nothing of the English.
-for command in "" format series calc combine divider network tolerance; do
+for command in "" format series calc combine divider network tolerance yield; do
     # shellcheck disable=SC2086
     help=$("$cli" $command --help)
     [[ $help == *"Použití: ohmira-cli"* && $help == *$'\nVolby:\n'* && $help == *"Vypíše tuto nápovědu a skončí"* ]] \
