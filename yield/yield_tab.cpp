@@ -205,6 +205,9 @@ void YieldTab::CreateControls() {
         SGVyt->SetCell(static_cast<int>(column), 0, YieldGridHeaders[column]);
     }
     LblVytVysledky = Place<TextLabel>(this, "LblVytVysledky", {4, 384, 24, 18}, Arial13Bold);
+    // No tolerance and no current until typed, as "Tolerance" starts.
+    for (EditField* field : {EVytZdrojTol, EVytProud, EVytProudTol, EVytZatezTol})
+        field->SetText("0");
 
     SetGrowth(*SGVyt, FillsPage);
     SetGrowth(*LblVytVysledky, FollowsBottomLeft);

@@ -94,12 +94,12 @@ class WindowSizeTest : public QObject {
 
         // Fields, lists, buttons and labels keep their places and sizes.
         const QMap<QString, QRect> grown = PlacesOf(form);
-        const QStringList growing{
-            "TSKombinace",    "TSDelic",     "TSDelic2",        "TabSheet1",   "TSSite",
-            "TSTolerance",    "SGSeriove",   "SGParalelni",     "Label4",      "Label5",
-            "SGDelic",        "SGRady",      "SGSite",          "SGTolerance", "Label44",
-            "HistogramChart", "LblVysledky", "LblSiteVysledky", "ImgSite",     "TSVyteznost",
-            "SGVyt",          "LblVytVysledky"};
+        const QStringList growing{"TSKombinace", "TSDelic",         "TSDelic2",  "TabSheet1",
+                                  "TSSite",      "TSTolerance",     "SGSeriove", "SGParalelni",
+                                  "Label4",      "Label5",          "SGDelic",   "SGRady",
+                                  "SGSite",      "SGTolerance",     "Label44",   "HistogramChart",
+                                  "LblVysledky", "LblSiteVysledky", "ImgSite",   "TSVyteznost",
+                                  "SGVyt",       "LblVytVysledky"};
         for (auto place = start.begin(); place != start.end(); ++place) {
             if (!growing.contains(place.key())) QCOMPARE(grown.value(place.key()), place.value());
         }
