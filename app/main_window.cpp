@@ -15,6 +15,7 @@
 #include "network_tab.h"
 #include "tolerance_tab.h"
 #include "window_placement.h"
+#include "yield_tab.h"
 
 namespace {
 
@@ -94,6 +95,12 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!std::exchange(placed_, true)) PlaceOnScreen();
 }
 
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The frame has come: fit the window, frame and all, into the screen's free area again.
+    if (placedWithoutFrame_ && frameGeometry().size() != size()) PlaceOnScreen();
+}
+
 void TForm1::LayOutContent() {
     const QSize size = content_->size().expandedTo(ClientSize);
     PageControl1->setGeometry(QRect(QPoint(0, 0), size - TabsMargin));
@@ -111,6 +118,7 @@ void TForm1::CreatePages() {
     TabSheet1 = AddPage<SeriesViewTab>(QT_TRANSLATE_NOOP("Ohmira", "Odporové řady"));
     AddPage<NetworkTab>(QT_TRANSLATE_NOOP("Ohmira", "Sítě"));
     AddPage<ToleranceTab>(QT_TRANSLATE_NOOP("Ohmira", "Tolerance"));
+    AddPage<YieldTab>(QT_TRANSLATE_NOOP("Ohmira", "Výtěžnost"));
 }
 
 void TForm1::PlaceOnScreen() {
@@ -123,10 +131,12 @@ void TForm1::PlaceOnScreen() {
     QRect centred = frameGeometry();
     centred.moveCenter(area.center());
     move(PlacedInside(centred, area).topLeft());
+    placedWithoutFrame_ = frame.isNull();
 }
 
 void TForm1::RestorePlace(const QByteArray& geometry) {
     if (!geometry.isEmpty() && restoreGeometry(geometry)) placed_ = true;
+    placedWithoutFrame_ = placedWithoutFrame_ && !placed_;
 }
 
 QWidget& TForm1::BusyWindow() { return *this; }

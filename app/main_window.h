@@ -52,6 +52,7 @@ class TForm1 : public QWidget, public TabHost {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void CreateControls();
@@ -73,4 +74,7 @@ class TForm1 : public QWidget, public TabHost {
     QScrollArea* scroller_;
     QWidget* content_;  // the tabs and the bar, at least as large as the start size
     bool placed_ = false;
+    // Placed on the screen before the window had its frame, as under X11, where the window
+    // manager frames a window only once it is shown.
+    bool placedWithoutFrame_ = false;
 };

@@ -95,6 +95,7 @@ WindowCommand ReadWindowCommandLine(int argc, const char* const* argv, Language 
         QT_TRANSLATE_NOOP("Ohmira",
                           "Volby Qt (-platform, -style, -geometry …) platí také. Bez grafického "
                           "prostředí pracuje ohmira-cli.")));
+    UseHelpLanguage(app);
     const std::vector<std::string> typed(argv, argv + argc);
     try {
         const std::vector<std::string> kept = WithoutQtOptions(argc, argv);

@@ -43,8 +43,12 @@ void SavePage(const QWidget& page, QSettings& settings) {
 void RestorePage(QWidget& page, const QSettings& settings) {
     for (EditField* field : RememberedOf<EditField>(page)) {
         const QVariant text = settings.value(KeyOf(page, *field));
-        const QSignalBlocker quiet(field);
-        if (text.isValid()) field->setText(text.toString());
+        if (!text.isValid()) continue;
+        {
+            const QSignalBlocker quiet(field);
+            field->setText(text.toString());
+        }
+        field->UpdateNote();
     }
     for (DropDownList* list : RememberedOf<DropDownList>(page)) {
         bool read = false;

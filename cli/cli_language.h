@@ -24,3 +24,9 @@ void UseLanguage(Language language);
 
 // Adds `--lang cs|en` to `app`, which refuses any other code with a usage error.
 void AddLanguageOption(CLI::App& app);
+
+// Makes the help of `app` and of its subcommands speak the language of the texts: CLI11's own
+// words where they are left (the headings "Usage:", "Options:", "Subcommands:", the markers
+// REQUIRED and Excludes:, the text of -h,--help), lined up as CLI11 lines them up. Call it once
+// every option and subcommand is added.
+void UseHelpLanguage(CLI::App& app);

@@ -30,13 +30,17 @@ void AddDecimalSeparatorOption(CLI::App& app, CliContext& context) {
                            {separator}));
                context.decimalSeparator = separator[0];
            },
-           "Stands in for the decimal separator of the regional settings (default: the system's)")
+           Translated(QT_TRANSLATE_NOOP(
+               "Ohmira",
+               "Zastoupí desetinný oddělovač místního nastavení (výchozí: ten systémový)")))
         ->type_name(".|,");
 }
 
 int Run(int argc, const char* const* argv) {
     UseLanguage(LanguageOfArguments(argc, argv).value_or(Language::Czech));
-    CLI::App app{"Ohmira: standard resistor values from the terminal", "ohmira-cli"};
+    CLI::App app{Translated(QT_TRANSLATE_NOOP(
+                     "Ohmira", "Ohmira: standardní hodnoty odporů z příkazového řádku")),
+                 "ohmira-cli"};
     app.require_subcommand(1);
     CliContext context;
     AddDecimalSeparatorOption(app, context);
@@ -51,6 +55,7 @@ int Run(int argc, const char* const* argv) {
     AddNetworkCommand(app, context);
     AddToleranceCommand(app, context);
     AddYieldCommand(app, context);
+    UseHelpLanguage(app);
 
     const std::vector<std::string> typed(argv, argv + argc);
     try {

@@ -14,18 +14,20 @@ namespace {
 
 // The units of a quantity: the window's list items and how help spells each one out.
 struct UnitList {
-    std::string_view noun;         // what help calls one of them
-    std::string_view messageNoun;  // what a message calls one of them, in Czech
+    std::string_view noun;  // what help and messages call one of them, in Czech
     std::span<const std::string_view> names;
-    std::span<const std::string_view> inWords;
+    std::span<const std::string_view> inWords;  // "in ohms", in Czech
 };
 
-constexpr std::array<std::string_view, 3> ResistanceUnitWords{"ohms", "kilohms", "megohms"};
-constexpr std::array<std::string_view, 4> CurrentUnitWords{"nanoamperes", "microamperes",
-                                                           "milliamperes", "amperes"};
-constexpr UnitList ResistanceUnits{"multiplier", QT_TRANSLATE_NOOP("Ohmira", "násobitel"),
-                                   ResistanceUnitNames, ResistanceUnitWords};
-constexpr UnitList CurrentUnits{"unit", QT_TRANSLATE_NOOP("Ohmira", "jednotka"), CurrentUnitNames,
+constexpr std::array<std::string_view, 3> ResistanceUnitWords{
+    QT_TRANSLATE_NOOP("Ohmira", "v ohmech"), QT_TRANSLATE_NOOP("Ohmira", "v kiloohmech"),
+    QT_TRANSLATE_NOOP("Ohmira", "v megaohmech")};
+constexpr std::array<std::string_view, 4> CurrentUnitWords{
+    QT_TRANSLATE_NOOP("Ohmira", "v nanoampérech"), QT_TRANSLATE_NOOP("Ohmira", "v mikroampérech"),
+    QT_TRANSLATE_NOOP("Ohmira", "v miliampérech"), QT_TRANSLATE_NOOP("Ohmira", "v ampérech")};
+constexpr UnitList ResistanceUnits{QT_TRANSLATE_NOOP("Ohmira", "násobitel"), ResistanceUnitNames,
+                                   ResistanceUnitWords};
+constexpr UnitList CurrentUnits{QT_TRANSLATE_NOOP("Ohmira", "jednotka"), CurrentUnitNames,
                                 CurrentUnitWords};
 
 const UnitList& UnitsOf(UnitKind kind) {
@@ -41,6 +43,11 @@ std::optional<int> FindUnit(UnitKind kind, std::string_view text) {
     const auto found = std::find(names.begin(), names.end(), text);
     if (found == names.end()) return std::nullopt;
     return static_cast<int>(found - names.begin());
+}
+
+// Help with the default `defaultText`.
+std::string DefaultNoted(const std::string& help, const std::string& defaultText) {
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 (výchozí %2)"), {help, defaultText});
 }
 
 std::string Joined(std::span<const std::string_view> names, std::string_view between) {
@@ -70,7 +77,7 @@ CLI::Option* AddFieldWithUnitOption(
             },
             WithDefault(help + ", " + UnitsThatMayFollow(kind, unset), name, defaultText))
         ->expected(1, 2)
-        ->type_name("VALUE " + UnitsTypeName(kind));
+        ->type_name(Translated(ValueTypeName) + " " + UnitsTypeName(kind));
 }
 
 CLI::Option* AddOneFieldWithUnit(CLI::App& command, const std::string& name, FieldAndUnit& field,
@@ -94,28 +101,22 @@ std::string NotOneOf(std::string_view what, std::span<const std::string_view> na
                       {Translated(what), Alternatives(names), text});
 }
 
-std::string Listed(std::span<const std::string_view> names) {
-    std::string text(names.front());
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        text += (i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
-    }
-    return text;
-}
-
 int UnitIndexOf(UnitKind kind, const std::string& option, const std::string& text, int unset) {
     if (text.empty()) return unset;
     if (const auto index = FindUnit(kind, text)) return *index;
-    throw CLI::ValidationError(option,
-                               NotOneOf(UnitsOf(kind).messageNoun, UnitsOf(kind).names, text));
+    throw CLI::ValidationError(option, NotOneOf(UnitsOf(kind).noun, UnitsOf(kind).names, text));
 }
 
 std::string UnitsThatMayFollow(UnitKind kind, int unset) {
     const UnitList& units = UnitsOf(kind);
-    const std::string text = "in " + std::string(units.inWords[static_cast<std::size_t>(unset)]) +
-                             " unless a " + std::string(units.noun) + " " + Listed(units.names) +
-                             " follows";
+    const std::string text = Translated(QT_TRANSLATE_NOOP("Ohmira", "%1, pokud nenásleduje %2 %3"),
+                                        {Translated(units.inWords[static_cast<std::size_t>(unset)]),
+                                         Translated(units.noun), Alternatives(units.names)});
     if (kind == UnitKind::Current) return text;
-    return text + ", or a resistor code such as 4k7 or 0R47 in its own";
+    return Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                        "%1; kód odporu jako 4k7 nebo 0R47 nese "
+                                        "násobitel sám"),
+                      {text});
 }
 
 std::string UnitsTypeName(UnitKind kind) { return "[" + Joined(UnitsOf(kind).names, "|") + "]"; }
@@ -132,7 +133,8 @@ CLI::Option* AddResistanceOptions(CLI::App& command, const std::string& name,
         command, name, UnitKind::Resistance, 0, help, "",
         [&fields](const std::vector<FieldAndUnit>& given) { fields = given; });
     return option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-        ->description(option->get_description() + "; may be given again");
+        ->description(Translated(QT_TRANSLATE_NOOP("Ohmira", "%1; lze zadat vícekrát"),
+                                 {option->get_description()}));
 }
 
 CLI::Option* AddCurrentOption(CLI::App& command, const std::string& name, FieldAndUnit& field,
@@ -149,7 +151,7 @@ CLI::Option* AddMultiplierArgument(CLI::App& command, const std::string& name, i
             [&index, name](const std::string& text) {
                 index = UnitIndexOf(UnitKind::Resistance, name, text, 0);
             },
-            help + ": " + Listed(ResistanceUnitNames) + " (default R)")
+            DefaultNoted(help + ": " + Alternatives(ResistanceUnitNames), "R"))
         ->type_name("R|k|M");
 }
 
@@ -157,9 +159,12 @@ CLI::Option* AddNamedOption(CLI::App& command, const std::string& name, int& ind
                             std::span<const std::string_view> names, std::string_view what,
                             const std::string& help) {
     const bool holdsAName = index >= 0 && static_cast<std::size_t>(index) < names.size();
+    const std::string listed = help + ": " + Alternatives(names);
     const std::string described =
-        WithDefault(help + ": " + Listed(names), name,
-                    holdsAName ? std::string(names[static_cast<std::size_t>(index)]) : "none");
+        !name.starts_with('-') ? listed
+        : holdsAName
+            ? WithDefault(listed, name, std::string(names[static_cast<std::size_t>(index)]))
+            : WithoutDefault(listed);
     return command
         .add_option_function<std::string>(
             name,
@@ -170,7 +175,7 @@ CLI::Option* AddNamedOption(CLI::App& command, const std::string& name, int& ind
                 index = static_cast<int>(found - names.begin());
             },
             described)
-        ->type_name("NAME");
+        ->type_name(Translated(NameTypeName));
 }
 
 CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,
@@ -197,8 +202,27 @@ std::uint64_t WholeNumberOf(const std::string& option, const std::string& text,
     return number;
 }
 
+CLI::Option* AddPercentOption(CLI::App& command, const std::string& name, std::string& target,
+                              const std::string& help, const std::string& defaultText) {
+    return command.add_option(name, target, WithDefault(help, name, defaultText))->type_name("P");
+}
+
+std::string WholeNumberHelp(const std::string& help, const std::string& name, std::uint64_t lowest,
+                            std::uint64_t highest, std::uint64_t current) {
+    const std::string from = std::to_string(lowest);
+    const std::string to = std::to_string(highest);
+    if (!name.starts_with('-'))
+        return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 (%2 až %3)"), {help, from, to});
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 (%2 až %3, výchozí %4)"),
+                      {help, from, to, std::to_string(current)});
+}
+
 std::string WithDefault(const std::string& help, const std::string& name,
                         const std::string& defaultText) {
     if (!name.starts_with('-') || defaultText.empty()) return help;
-    return help + " (default " + defaultText + ")";
+    return DefaultNoted(help, defaultText);
+}
+
+std::string WithoutDefault(const std::string& help) {
+    return Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 (bez výchozí hodnoty)"), {help});
 }

@@ -7,14 +7,25 @@
 #include <string_view>
 #include <vector>
 
+#include "translation.h"
+
 // The kinds of option that ohmira-cli reads alike in every subcommand: a field with its unit, a
 // choice by name, a whole number. Each reads its text one way and answers anything else with a
 // usage error that says what it takes; none takes a number for a name or a unit.
+//
+// Each takes its help in the program's language (Translated) and adds to it the phrases it
+// shares with the others (the units, the default, the range), in the same language.
 
-// The names of a list's items as a sentence for help: "n, u, m or A".
-std::string Listed(std::span<const std::string_view> names);
+// What help calls the values of an option (CLI11's type names), in Czech.
+inline constexpr char ValueTypeName[] = QT_TRANSLATE_NOOP("Ohmira", "HODNOTA");
+inline constexpr char NameTypeName[] = QT_TRANSLATE_NOOP("Ohmira", "NÁZEV");
+inline constexpr char FileTypeName[] = QT_TRANSLATE_NOOP("Ohmira", "SOUBOR");
+inline constexpr char IndexTypeName[] = QT_TRANSLATE_NOOP("Ohmira", "POŘADÍ");
+inline constexpr char BoundsTypeName[] = QT_TRANSLATE_NOOP("Ohmira", "OD DO");
+inline constexpr char UnitTypeName[] = QT_TRANSLATE_NOOP("Ohmira", "JEDNOTKA");
 
-// The same in the program's language, for a message: "n, u, m nebo A".
+// The names of a list's items as a sentence in the program's language, for help and messages:
+// "n, u, m nebo A".
 std::string Alternatives(std::span<const std::string_view> names);
 
 // A usage error's words when `text` is none of `names`, in the program's language: "násobitel
@@ -34,8 +45,8 @@ enum class UnitKind {
 // must be R, k or M, not x").
 int UnitIndexOf(UnitKind kind, const std::string& option, const std::string& text, int unset);
 
-// Help for a value followed by a unit of `kind`: "in ohms unless a multiplier R, k or M follows",
-// for the unit of index `unset` when none follows; for a resistance also that a resistor code
+// Help for a value followed by a unit of `kind`: "v ohmech, pokud nenásleduje násobitel R, k nebo
+// M", for the unit of index `unset` when none follows; for a resistance also that a resistor code
 // carries its own multiplier.
 std::string UnitsThatMayFollow(UnitKind kind, int unset);
 
@@ -76,10 +87,20 @@ CLI::Option* AddNamedOption(CLI::App& command, const std::string& name, int& ind
 CLI::Option* AddSeriesOption(CLI::App& command, const std::string& name, int& index,
                              const std::string& help);
 
+// `name` P: a tolerance field's text, in percent; help states `defaultText`, a text in the
+// program's language, unless it is empty.
+CLI::Option* AddPercentOption(CLI::App& command, const std::string& name, std::string& target,
+                              const std::string& help, const std::string& defaultText);
+
 // `text` as a whole number of decimal digits from `lowest` to `highest`; a usage error of
 // `option` for anything else (a sign, a space, "0x10", "1e3").
 std::uint64_t WholeNumberOf(const std::string& option, const std::string& text,
                             std::uint64_t lowest, std::uint64_t highest);
+
+// Help for a whole number of `name` from `lowest` to `highest`: the range and, for an option,
+// the default `current`.
+std::string WholeNumberHelp(const std::string& help, const std::string& name, std::uint64_t lowest,
+                            std::uint64_t highest, std::uint64_t current);
 
 // `name` N: a whole number from `lowest` to `highest` (WholeNumberOf). Help states the range
 // and, for an option, the default that `target` holds.
@@ -87,23 +108,25 @@ template <typename Number>
 CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, Number& target,
                                   Number lowest, Number highest, const std::string& help);
 
-// Help with what an option gives when it is left out, unless that is empty; an argument has no
-// default.
+// Help in the program's language with what an option gives when it is left out, unless that is
+// empty; an argument has no default. `defaultText` is a value or a text already translated.
 std::string WithDefault(const std::string& help, const std::string& name,
                         const std::string& defaultText);
+
+// Help with a note that an option gives nothing when it is left out.
+std::string WithoutDefault(const std::string& help);
 
 template <typename Number>
 CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, Number& target,
                                   Number lowest, Number highest, const std::string& help) {
-    const std::string range = std::to_string(lowest) + " to " + std::to_string(highest);
-    const std::string defaultText =
-        name.starts_with('-') ? ", default " + std::to_string(target) : "";
     return command
         .add_option_function<std::string>(
             name,
             [&target, name, lowest, highest](const std::string& text) {
                 target = static_cast<Number>(WholeNumberOf(name, text, lowest, highest));
             },
-            help + " (" + range + defaultText + ")")
+            WholeNumberHelp(help, name, static_cast<std::uint64_t>(lowest),
+                            static_cast<std::uint64_t>(highest),
+                            static_cast<std::uint64_t>(target)))
         ->type_name("N");
 }

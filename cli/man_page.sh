@@ -7,6 +7,11 @@
 set -euo pipefail
 cli=$1 template=$2 output=$3 version=$4
 
+# The help of the program or of a subcommand, in English as the page is.
+english_help() {
+    "$cli" --lang en "$@" --help
+}
+
 # Turns CLI11's help into troff: the description and the usage line as paragraphs, each entry of
 # an "Options:" or "Positionals:" block as a tagged paragraph (option names bold, positional names
 # italic); given "only", just the entries of the "Options:" block.
@@ -71,14 +76,14 @@ help_to_troff() {
 
 # The subcommands, in the order the program's help lists them.
 subcommands() {
-    "$cli" --help | awk '/^Subcommands:$/ { listed = 1; next } /^[^ ]/ { listed = 0 } listed && NF { print $1 }'
+    english_help | awk '/^Subcommands:$/ { listed = 1; next } /^[^ ]/ { listed = 0 } listed && NF { print $1 }'
 }
 
 commands_section() {
     local command
     for command in $(subcommands); do
         printf '.SS %s\n' "$command"
-        "$cli" "$command" --help | help_to_troff
+        english_help "$command" | help_to_troff
     done
 }
 
@@ -86,7 +91,7 @@ page=$(mktemp)
 trap 'rm -f "$page"' EXIT
 while IFS= read -r line; do
     case $line in
-        @OPTIONS@) "$cli" --help | help_to_troff only ;;
+        @OPTIONS@) english_help | help_to_troff only ;;
         @COMMANDS@) commands_section ;;
         *) printf '%s\n' "${line//@VERSION@/$version}" ;;
     esac

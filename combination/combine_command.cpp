@@ -17,20 +17,25 @@ void PrintCombinationOutcome(const Outcome<CombinationGrids>& outcome) {
 
 void AddCombineCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "combine",
-        "Find pairs of standard resistors in series or in parallel that make a wanted value");
+        "combine", Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                                "Najde dvojice standardních odporů v sérii nebo "
+                                                "paralelně, které dají hledanou hodnotu")));
     auto fields = std::make_shared<CombinationFields>();
     auto known = std::make_shared<FieldAndUnit>();
     command
         ->add_option("value", fields->value,
-                     "The wanted value as typed: a number with either decimal separator or a "
-                     "resistor code such as 4k7, which carries its own multiplier")
+                     Translated(QT_TRANSLATE_NOOP(
+                         "Ohmira",
+                         "Hledaná hodnota, jak se píše: číslo s kterýmkoli desetinným "
+                         "oddělovačem nebo kód odporu jako 4k7, který nese násobitel sám")))
         ->required();
     AddMultiplierArgument(*command, "multiplier", fields->valueMultiplier,
-                          "The multiplier of the value");
-    AddSeriesOption(*command, "--series", fields->series, "The series of both resistors");
-    AddResistanceOption(*command, "--known", *known,
-                        "A known resistor, whose partner alone is searched");
+                          Translated(QT_TRANSLATE_NOOP("Ohmira", "Násobitel hodnoty")));
+    AddSeriesOption(*command, "--series", fields->series,
+                    Translated(QT_TRANSLATE_NOOP("Ohmira", "Řada obou odporů")));
+    AddResistanceOption(
+        *command, "--known", *known,
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Známý odpor, ke kterému se hledá jen partner")));
     command->callback([fields, known, command, &context] {
         fields->knownResistor = command->count("--known") > 0;
         fields->fixedValue = known->text;

@@ -38,21 +38,30 @@ std::string GroupsListed() {
 
 void AddCalcCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "calc", Filled("Run one calculator of the \"%1\" tab and print its two result labels",
-                       {Translated(QT_TRANSLATE_NOOP("Ohmira", "Dělič výpočet"))}));
+        "calc",
+        Translated(QT_TRANSLATE_NOOP(
+                       "Ohmira", "Spustí jednu kalkulačku karty „%1“ a vypíše její dva výsledky"),
+                   {Translated(QT_TRANSLATE_NOOP("Ohmira", "Dělič výpočet"))}));
     auto request = std::make_shared<CalcRequest>();
-    auto* group = AddWholeNumberOption(*command, "group", request->group, 1,
-                                       static_cast<int>(DividerCalcGroups.size()),
-                                       "The number of the calculator's group box");
+    auto* group = AddWholeNumberOption(
+        *command, "group", request->group, 1, static_cast<int>(DividerCalcGroups.size()),
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Číslo skupiny kalkulačky")));
     group->required()->description(group->get_description() + GroupsListed());
     command
-        ->add_option("--voltage", request->voltage,
-                     "The given voltage's field text, in volts: UIN or UOUT as the group says")
+        ->add_option(
+            "--voltage", request->voltage,
+            Translated(QT_TRANSLATE_NOOP(
+                "Ohmira", "Text pole zadaného napětí, ve voltech: UIN nebo UOUT podle skupiny")))
         ->required()
         ->type_name("TEXT");
-    AddResistanceOption(*command, "--r1", request->r1, "R1 field text")->required();
-    AddResistanceOption(*command, "--r2", request->r2, "R2 field text")->required();
+    AddResistanceOption(*command, "--r1", request->r1,
+                        Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole R1")))
+        ->required();
+    AddResistanceOption(*command, "--r2", request->r2,
+                        Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole R2")))
+        ->required();
     AddCurrentOption(*command, "--current", request->current,
-                     "The given current's field text: IOUT or IIN as the group says");
+                     Translated(QT_TRANSLATE_NOOP(
+                         "Ohmira", "Text pole zadaného proudu: IOUT nebo IIN podle skupiny")));
     command->callback([request, &context] { RunCalc(*request, context.DecimalSeparator()); });
 }

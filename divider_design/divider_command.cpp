@@ -126,41 +126,57 @@ void RunDivider(DividerArguments& arguments, char separator) {
 
 void AddDividerCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "divider", Filled("Design a loaded voltage divider as the \"%1\" tab does",
-                          {Translated(QT_TRANSLATE_NOOP("Ohmira", "Dělič Návrh"))}));
+        "divider",
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Navrhne zatížený dělič napětí jako karta „%1“"),
+                   {Translated(QT_TRANSLATE_NOOP("Ohmira", "Dělič Návrh"))}));
     auto arguments = std::make_shared<DividerArguments>();
-    command->add_option("--uin", arguments->typed.uin, "UIN field text, in volts")
+    command
+        ->add_option("--uin", arguments->typed.uin,
+                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole UIN, ve voltech")))
         ->required()
         ->type_name("TEXT");
-    command->add_option("--uout", arguments->typed.uout, "UOUT field text, in volts")
+    command
+        ->add_option("--uout", arguments->typed.uout,
+                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole UOUT, ve voltech")))
         ->required()
         ->type_name("TEXT");
-    AddCurrentOption(*command, "--iout", arguments->iout, "IOUT field text, the load current");
-    AddSeriesOption(*command, "--series", arguments->choices.series, "The series of R1 and R2");
-    auto* given = command
-                      ->add_option("--given", arguments->given,
-                                   "A given resistor and its value, " +
-                                       UnitsThatMayFollow(UnitKind::Resistance, 0))
-                      ->expected(2, 3)
-                      ->type_name("R1|R2 VALUE " + UnitsTypeName(UnitKind::Resistance));
+    AddCurrentOption(*command, "--iout", arguments->iout,
+                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole IOUT, proud zátěže")));
+    AddSeriesOption(*command, "--series", arguments->choices.series,
+                    Translated(QT_TRANSLATE_NOOP("Ohmira", "Řada R1 a R2")));
+    auto* given =
+        command
+            ->add_option("--given", arguments->given,
+                         Translated(QT_TRANSLATE_NOOP("Ohmira", "Zadaný odpor a jeho hodnota")) +
+                             ", " + UnitsThatMayFollow(UnitKind::Resistance, 0))
+            ->expected(2, 3)
+            ->type_name("R1|R2 " + Translated(ValueTypeName) + " " +
+                        UnitsTypeName(UnitKind::Resistance));
     auto* decade =
         command
             ->add_option("--decade", arguments->decade,
-                         "A resistor from one decade, by its item in the list, 0 to 8: 0 is "
-                         "0R1 - 1R, 1 is 1R - 10R, and so on to 7, 1M - 10M; 8 is 10M and up")
+                         Translated(QT_TRANSLATE_NOOP(
+                             "Ohmira",
+                             "Odpor z jedné dekády, podle pořadí položky v seznamu, 0 až "
+                             "8: 0 je 0R1 - 1R, 1 je 1R - 10R a tak dál po 7, 1M - 10M; "
+                             "8 je 10M a víc")))
             ->expected(2)
-            ->type_name("R1|R2 INDEX")
+            ->type_name("R1|R2 " + Translated(IndexTypeName))
             ->excludes(given);
     given->excludes(decade);
     AddCurrentOption(*command, "--max-current", arguments->maxCurrent,
-                     Filled("The largest current through R1 that a design may draw, as \"%1\" "
-                            "takes it; an empty text is no limit",
-                            {Translated(QT_TRANSLATE_NOOP("Ohmira", "I1 do:"))}));
+                     Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                                  "Největší proud odporem R1, který návrh smí "
+                                                  "odebírat, jak ho bere „%1“; prázdný text je "
+                                                  "bez omezení"),
+                                {Translated(QT_TRANSLATE_NOOP("Ohmira", "I1 do:"))}));
     command
         ->add_flag("--compose", arguments->compose,
-                   Filled("Then build the exact resistor from two standard ones as \"%1\" does, "
-                          "searched in the design's series with no known resistor",
-                          {Translated(QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace"))}))
+                   Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                                "Potom sestaví přesný odpor ze dvou standardních "
+                                                "jako „%1“, hledaných v řadě návrhu bez známého "
+                                                "odporu"),
+                              {Translated(QT_TRANSLATE_NOOP("Ohmira", "Sestav z kombinace"))}))
         ->needs(given);
     command->callback(
         [arguments, &context] { RunDivider(*arguments, context.DecimalSeparator()); });

@@ -1,6 +1,6 @@
 // The tolerance tab from its typed fields and lists to the texts it shows, under either
-// separator with every unit and distribution; and the take-over of a design's values into the
-// fields, which must read back as those values.
+// separator with every circuit, unit and distribution; and the take-over of a design's values into
+// the fields, which must read back as those values.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -35,9 +35,10 @@ bool IsMessage(const std::string& text) {
 
 ToleranceTexts RepairedBySeparator(const ToleranceTexts& typed, char separator) {
     ToleranceTexts texts = typed;
-    for (std::string* text : {&texts.uin, &texts.uinTolerance, &texts.r1, &texts.r1Tolerance,
-                              &texts.r2, &texts.r2Tolerance, &texts.iout, &texts.ioutTolerance,
-                              &texts.windowLow, &texts.windowHigh})
+    for (std::string* text :
+         {&texts.uin, &texts.uinTolerance, &texts.r1, &texts.r1Tolerance, &texts.r2,
+          &texts.r2Tolerance, &texts.iout, &texts.ioutTolerance, &texts.windowLow,
+          &texts.windowHigh, &texts.load, &texts.loadTolerance})
         *text = NormalizeDecimalSeparator(*text, separator);
     return texts;
 }
@@ -130,12 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const ToleranceChoices choices{
         input.ConsumeIntegralInRange(-1, 2), input.ConsumeIntegralInRange(-1, 2),
-        input.ConsumeIntegralInRange(-1, 3), input.ConsumeIntegralInRange(-1, 1)};
+        input.ConsumeIntegralInRange(-1, 3), input.ConsumeIntegralInRange(-1, 1),
+        input.ConsumeIntegralInRange(-1, 3), input.ConsumeIntegralInRange(-1, 2)};
     const MonteCarloSettings settings{Samples, input.ConsumeIntegral<std::uint64_t>()};
     ToleranceTexts typed;
-    for (std::string* text : {&typed.uin, &typed.uinTolerance, &typed.r1, &typed.r1Tolerance,
-                              &typed.r2, &typed.r2Tolerance, &typed.iout, &typed.ioutTolerance,
-                              &typed.windowLow, &typed.windowHigh})
+    for (std::string* text :
+         {&typed.uin, &typed.uinTolerance, &typed.r1, &typed.r1Tolerance, &typed.r2,
+          &typed.r2Tolerance, &typed.iout, &typed.ioutTolerance, &typed.windowLow,
+          &typed.windowHigh, &typed.load, &typed.loadTolerance})
         *text = input.ConsumeRandomLengthString(MaxFieldLength);
     std::vector<double> samples;
     CheckUpdate(typed, separator, UpdateTolerances(typed, choices, separator, settings, samples));

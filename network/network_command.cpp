@@ -49,34 +49,47 @@ std::vector<double> OwnValuesOf(const std::string& path) {
     return std::get<OwnValues>(own).values;
 }
 
-void AddNetworkCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand(
-        "network", "Find the best networks of one to four standard resistors for a wanted value");
-    auto options = std::make_shared<NetworkOptions>();
-    NetworkFields& fields = options->fields;
-    command
-        ->add_option("value", fields.value,
-                     "The wanted value as typed: a number with either decimal separator or a "
-                     "resistor code such as 4k7")
-        ->required();
-    AddMultiplierArgument(*command, "multiplier", fields.multiplier,
-                          "The multiplier of a plain number");
-    auto* series = AddSeriesOption(*command, "--series", fields.series, "The series of the parts");
-    command->add_option("--values", options->valuesFile, "A text file of own values")
+CLI::Option* AddOwnValuesOption(CLI::App& command, std::string& file, CLI::Option* series) {
+    return command
+        .add_option("--values", file,
+                    Translated(QT_TRANSLATE_NOOP("Ohmira", "Textový soubor vlastních hodnot")))
         ->excludes(series)
-        ->type_name("FILE")
+        ->type_name(Translated(FileTypeName))
         ->check(CLI::Validator(
-            [](const std::string& file) {
-                return file.empty()
+            [](const std::string& path) {
+                return path.empty()
                            ? Translated(QT_TRANSLATE_NOOP("Ohmira", "název souboru je prázdný"))
                            : std::string();
             },
             ""));
+}
+
+void AddNetworkCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "network", Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                                "Najde nejlepší sítě z jednoho až čtyř "
+                                                "standardních odporů pro hledanou hodnotu")));
+    auto options = std::make_shared<NetworkOptions>();
+    NetworkFields& fields = options->fields;
+    command
+        ->add_option(
+            "value", fields.value,
+            Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                         "Hledaná hodnota, jak se píše: číslo s kterýmkoli "
+                                         "desetinným oddělovačem nebo kód odporu jako 4k7")))
+        ->required();
+    AddMultiplierArgument(*command, "multiplier", fields.multiplier,
+                          Translated(QT_TRANSLATE_NOOP("Ohmira", "Násobitel prostého čísla")));
+    auto* series = AddSeriesOption(*command, "--series", fields.series,
+                                   Translated(QT_TRANSLATE_NOOP("Ohmira", "Řada součástek")));
+    AddOwnValuesOption(*command, options->valuesFile, series);
     AddWholeNumberOption(*command, "--parts", fields.maxParts, 1, MaxNetworkParts,
-                         "At most this many resistors");
-    AddWholeNumberOption(*command, "--best", options->best, std::size_t{1}, std::size_t{1000},
-                         "The best networks of each count of resistors");
+                         Translated(QT_TRANSLATE_NOOP("Ohmira", "Nejvýše tolik odporů")));
+    AddWholeNumberOption(
+        *command, "--best", options->best, std::size_t{1}, std::size_t{1000},
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Nejlepších sítí pro každý počet odporů")));
     AddResistanceOptions(*command, "--exclude", options->excluded,
-                         "A value not to use, a number or a resistor code");
+                         Translated(QT_TRANSLATE_NOOP(
+                             "Ohmira", "Hodnota, která se nemá použít, číslo nebo kód odporu")));
     command->callback([options, &context] { Run(*options, context.DecimalSeparator()); });
 }

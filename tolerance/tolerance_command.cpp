@@ -63,57 +63,56 @@ void RunTolerance(ToleranceArguments& arguments, const CLI::App& command, char s
 }  // namespace
 
 void AddToleranceCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("tolerance",
-                                       "How far a circuit's output moves with real parts, as the "
-                                       "\"Tolerance\" tab shows it");
+    auto* command = app.add_subcommand(
+        "tolerance", Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                                  "Kam až se výstup zapojení pohne se "
+                                                  "skutečnými součástkami, jak ukazuje "
+                                                  "karta „Tolerance“")));
     auto arguments = std::make_shared<ToleranceArguments>();
     ToleranceTexts& typed = arguments->typed;
     AddCircuitOption(*command, arguments->circuit);
-    command->add_option("--uin", typed.uin, "UIN field text, in volts (divider, rload)")
-        ->type_name("V");
-    command->add_option("--vref", typed.uin, "VREF field text, in volts (feedback, adjust)")
-        ->type_name("V");
-    AddResistanceOption(*command, "--r1", arguments->r1, "R1 field text")->required();
-    AddResistanceOption(*command, "--r2", arguments->r2, "R2 field text")->required();
-    AddCurrentOption(*command, "--iout", arguments->iout,
-                     "IOUT field text, the load current (divider)");
-    AddCurrentOption(*command, "--ipin", arguments->iout,
-                     "The pin current's field text: into FB (feedback), out of ADJ (adjust)");
-    AddResistanceOption(*command, "--rload", arguments->rload, "RL field text (rload)");
-    command->add_option("--uin-tol", typed.uinTolerance, "UIN tolerance in percent (default 0)")
-        ->type_name("P");
-    command->add_option("--vref-tol", typed.uinTolerance, "VREF tolerance in percent (default 0)")
-        ->type_name("P");
-    command
-        ->add_option("--r1-tol", typed.r1Tolerance,
-                     "R1 tolerance in percent (default: the series' preset, else 1)")
-        ->type_name("P");
-    command
-        ->add_option("--r2-tol", typed.r2Tolerance,
-                     "R2 tolerance in percent (default: the series' preset, else 1)")
-        ->type_name("P");
-    command->add_option("--iout-tol", typed.ioutTolerance, "IOUT tolerance in percent (default 0)")
-        ->type_name("P");
-    command
-        ->add_option("--ipin-tol", typed.ioutTolerance,
-                     "The pin current's tolerance in percent, up to 100 (default 0)")
-        ->type_name("P");
-    command->add_option("--rload-tol", typed.loadTolerance, "RL tolerance in percent (default 0)")
-        ->type_name("P");
-    AddSeriesOption(*command, "--series", arguments->series,
-                    "Both resistors get the tolerance of this series");
+    AddCircuitTextInput(*command, "--uin", typed.uin);
+    AddCircuitTextInput(*command, "--vref", typed.uin);
+    AddResistanceOption(*command, "--r1", arguments->r1,
+                        Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole R1")))
+        ->required();
+    AddResistanceOption(*command, "--r2", arguments->r2,
+                        Translated(QT_TRANSLATE_NOOP("Ohmira", "Text pole R2")))
+        ->required();
+    AddCurrentOption(*command, "--iout", arguments->iout, CircuitInputHelp("--iout"));
+    AddCurrentOption(*command, "--ipin", arguments->iout, CircuitInputHelp("--ipin"));
+    AddResistanceOption(*command, "--rload", arguments->rload, CircuitInputHelp("--rload"));
+    const std::string seriesPreset =
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "1; s --series tolerance řady"));
+    AddCircuitTextInput(*command, "--uin-tol", typed.uinTolerance);
+    AddCircuitTextInput(*command, "--vref-tol", typed.uinTolerance);
+    AddPercentOption(*command, "--r1-tol", typed.r1Tolerance,
+                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance R1 v procentech")),
+                     seriesPreset);
+    AddPercentOption(*command, "--r2-tol", typed.r2Tolerance,
+                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance R2 v procentech")),
+                     seriesPreset);
+    AddCircuitTextInput(*command, "--iout-tol", typed.ioutTolerance);
+    AddCircuitTextInput(*command, "--ipin-tol", typed.ioutTolerance);
+    AddCircuitTextInput(*command, "--rload-tol", typed.loadTolerance);
+    AddSeriesOption(
+        *command, "--series", arguments->series,
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Oba odpory dostanou toleranci této řady")));
     AddNamedOption(*command, "--dist", arguments->distribution, DistributionOptionNames,
                    QT_TRANSLATE_NOOP("Ohmira", "rozdělení"),
-                   "The distribution of the Monte Carlo draws");
+                   Translated(QT_TRANSLATE_NOOP("Ohmira", "Rozdělení vzorků Monte Carlo")));
     AddWholeNumberOption(*command, "--samples", arguments->samples, std::size_t{1000},
-                         std::size_t{10000000}, "Monte Carlo samples");
+                         std::size_t{10000000},
+                         Translated(QT_TRANSLATE_NOOP("Ohmira", "Vzorků Monte Carlo")));
     AddWholeNumberOption(*command, "--seed", arguments->seed, std::uint64_t{0},
-                         std::numeric_limits<std::uint64_t>::max(), "Monte Carlo seed");
+                         std::numeric_limits<std::uint64_t>::max(),
+                         Translated(QT_TRANSLATE_NOOP("Ohmira", "Semínko generátoru Monte Carlo")));
     command
         ->add_option("--window", arguments->window,
-                     "A window for UOUT, in volts: od and do (default none)")
+                     WithoutDefault(
+                         Translated(QT_TRANSLATE_NOOP("Ohmira", "Okno UOUT ve voltech: od a do"))))
         ->expected(2)
-        ->type_name("LO HI");
+        ->type_name(Translated(BoundsTypeName));
     command->callback([arguments, command, &context] {
         RunTolerance(*arguments, *command, context.DecimalSeparator());
     });

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "assets.h"
 #include "divider_calc_update.h"
 #include "fonts.h"
 #include "growth.h"
@@ -34,17 +35,22 @@ struct CaptionRow {
 
 // Captions as on the divider tabs: a caption at x 8, the value field after it with its unit or
 // unit list, then the tolerance in percent.
+// The circuit list first, then the captions of the circuit's inputs (the first and the fourth
+// follow the circuit).
 // clang-format off
 const CaptionRow Captions[] = {
-    {"UIN:", {8, 4}},   {"V", {196, 6}},  {"±", {248, 6}},  {"%", {309, 6}},
-    {"R1:", {8, 28}},                     {"±", {248, 30}}, {"%", {309, 30}},
-    {"R2:", {8, 52}},                     {"±", {248, 54}}, {"%", {309, 54}},
-    {"IOUT:", {8, 76}},                   {"±", {248, 78}}, {"%", {309, 78}},
-    {QT_TRANSLATE_NOOP("Ohmira", "Řada:"), {8, 104}},
-    {QT_TRANSLATE_NOOP("Ohmira", "Rozdělení:"), {8, 128}},
-    {QT_TRANSLATE_NOOP("Ohmira", "UOUT od:"), {8, 156}}, {QT_TRANSLATE_NOOP("Ohmira", "do:"), {172, 156}}, {"V", {296, 158}},
+    {QT_TRANSLATE_NOOP("Ohmira", "Zapojení:"), {8, 4}},
+    {"UIN:", {8, 28}},  {"V", {196, 30}}, {"±", {248, 30}}, {"%", {309, 30}},
+    {"R1:", {8, 52}},                     {"±", {248, 54}}, {"%", {309, 54}},
+    {"R2:", {8, 76}},                     {"±", {248, 78}}, {"%", {309, 78}},
+    {"IOUT:", {8, 100}},                  {"±", {248, 102}}, {"%", {309, 102}},
+    {QT_TRANSLATE_NOOP("Ohmira", "Řada:"), {8, 128}},
+    {QT_TRANSLATE_NOOP("Ohmira", "Rozdělení:"), {8, 152}},
+    {QT_TRANSLATE_NOOP("Ohmira", "UOUT od:"), {8, 180}}, {QT_TRANSLATE_NOOP("Ohmira", "do:"), {172, 180}}, {"V", {296, 182}},
 };
 // clang-format on
+constexpr std::size_t SourceCaption = 1;
+constexpr std::size_t CurrentCaption = 11;
 
 using ControlMember = std::variant<EditField * ToleranceTab::*, DropDownList * ToleranceTab::*>;
 
@@ -69,26 +75,35 @@ std::vector<std::string_view> Items(const std::array<std::string_view, Count>& n
 
 // clang-format off
 const ControlRow Controls[] = {
-    {&ToleranceTab::EUin,           "EUin",           {88, 4, 105, 22}},
-    {&ToleranceTab::EUinTolerance,  "EUinTolerance",  {262, 4, 44, 22}},
-    {&ToleranceTab::ER1,            "ER1",            {88, 28, 105, 22}},
-    {&ToleranceTab::CBR1Unit,       "CBR1Unit",       {198, 28, 45, 22}, Items(ResistanceUnitNames)},
-    {&ToleranceTab::ER1Tolerance,   "ER1Tolerance",   {262, 28, 44, 22}},
-    {&ToleranceTab::ER2,            "ER2",            {88, 52, 105, 22}},
-    {&ToleranceTab::CBR2Unit,       "CBR2Unit",       {198, 52, 45, 22}, Items(ResistanceUnitNames)},
-    {&ToleranceTab::ER2Tolerance,   "ER2Tolerance",   {262, 52, 44, 22}},
-    {&ToleranceTab::EIout,          "EIout",          {88, 76, 105, 22}},
-    {&ToleranceTab::CBIoutUnit,     "CBIoutUnit",     {198, 76, 45, 22}, Items(CurrentUnitNames)},
-    {&ToleranceTab::EIoutTolerance, "EIoutTolerance", {262, 76, 44, 22}},
-    {&ToleranceTab::CBPreset,       "CBPreset",       {88, 104, 105, 22}, PresetItems()},
-    {&ToleranceTab::CBDistribution, "CBDistribution", {88, 128, 105, 22}, Items(DistributionNames)},
-    {&ToleranceTab::EWindowLow,     "EWindowLow",     {88, 156, 80, 22}},
-    {&ToleranceTab::EWindowHigh,    "EWindowHigh",    {206, 156, 86, 22}},
+    {&ToleranceTab::CBCircuit,      "CBCircuit",      {88, 2, 232, 22}, Items(CircuitNames)},
+    {&ToleranceTab::EUin,           "EUin",           {88, 28, 105, 22}},
+    {&ToleranceTab::EUinTolerance,  "EUinTolerance",  {262, 28, 44, 22}},
+    {&ToleranceTab::ER1,            "ER1",            {88, 52, 105, 22}},
+    {&ToleranceTab::CBR1Unit,       "CBR1Unit",       {198, 52, 45, 22}, Items(ResistanceUnitNames)},
+    {&ToleranceTab::ER1Tolerance,   "ER1Tolerance",   {262, 52, 44, 22}},
+    {&ToleranceTab::ER2,            "ER2",            {88, 76, 105, 22}},
+    {&ToleranceTab::CBR2Unit,       "CBR2Unit",       {198, 76, 45, 22}, Items(ResistanceUnitNames)},
+    {&ToleranceTab::ER2Tolerance,   "ER2Tolerance",   {262, 76, 44, 22}},
+    {&ToleranceTab::EIout,          "EIout",          {88, 100, 105, 22}},
+    {&ToleranceTab::CBIoutUnit,     "CBIoutUnit",     {198, 100, 45, 22}, Items(CurrentUnitNames)},
+    {&ToleranceTab::EIoutTolerance, "EIoutTolerance", {262, 100, 44, 22}},
+    {&ToleranceTab::ELoad,          "ELoad",          {88, 100, 105, 22}},
+    {&ToleranceTab::CBLoadUnit,     "CBLoadUnit",     {198, 100, 45, 22}, Items(ResistanceUnitNames)},
+    {&ToleranceTab::ELoadTolerance, "ELoadTolerance", {262, 100, 44, 22}},
+    {&ToleranceTab::CBPreset,       "CBPreset",       {88, 128, 105, 22}, PresetItems()},
+    {&ToleranceTab::CBDistribution, "CBDistribution", {88, 152, 105, 22}, Items(DistributionNames)},
+    {&ToleranceTab::EWindowLow,     "EWindowLow",     {88, 180, 80, 22}},
+    {&ToleranceTab::EWindowHigh,    "EWindowHigh",    {206, 180, 86, 22}},
 };
 // clang-format on
 
 // clang-format off
 const ToolTipRow ToolTips[] = {
+    {"CBCircuit", QT_TRANSLATE_NOOP("Ohmira", "Zapojení: zatížený dělič, dělič do zátěže RL, nebo zpětná vazba regulátoru; R1 je vždy horní odpor, R2 dolní")},
+    {"ELoad", QT_TRANSLATE_NOOP("Ohmira", "RL: odpor zátěže z výstupu na zem, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám")},
+    {"CBLoadUnit", QT_TRANSLATE_NOOP("Ohmira", "Jednotka odporu: R ohmy, k kiloohmy, M megaohmy")},
+    {"ELoadTolerance", QT_TRANSLATE_NOOP("Ohmira", "Tolerance RL, ± v procentech")},
+    {"ImgCircuit", QT_TRANSLATE_NOOP("Ohmira", "Zapojení: R1 horní odpor, R2 dolní")},
     {"EUin", QT_TRANSLATE_NOOP("Ohmira", "UIN: jmenovité napětí na vstupu děliče, ve voltech")},
     {"EUinTolerance", QT_TRANSLATE_NOOP("Ohmira", "Tolerance UIN, ± v procentech")},
     {"ER1", QT_TRANSLATE_NOOP("Ohmira", "R1: jmenovitý horní odpor, ze vstupu na výstup, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám")},
@@ -121,8 +136,9 @@ const std::array<std::string_view, 5> HeaderToolTips{
                       "Odchylka [%]: o kolik procent leží Min nebo Max od jmenovité hodnoty, "
                       "vzdálenější z obou")};
 
-constexpr QRect SharePlace{8, 184, 0, 19};
-constexpr QRect MessagePlace{8, 208, 312, 88};
+constexpr QRect SharePlace{8, 208, 0, 19};
+constexpr QRect MessagePlace{8, 232, 312, 64};
+constexpr QRect PicturePlace{204, 128, 112, 48};
 constexpr QRect ChartPlace{328, 0, 388, 298};
 constexpr QRect GridPlace{4, 302, 709, 100};
 constexpr int GridRowHeight = 24;
@@ -156,6 +172,8 @@ ToleranceTab::ToleranceTab(TabHost& host) : host_(host) {
     BindEvents();
     host_.Receive<ShownDesign>(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
                                [this](const ShownDesign& design) { TakeOver(design); });
+    host_.Receive<CircuitDesign>(QT_TRANSLATE_NOOP("Ohmira", "Tolerance…"),
+                                 [this](const CircuitDesign& design) { TakeOverCircuit(design); });
     RunHandler([this] { Recalculate(); });
     SetToolTips(*this, ToolTips);
     SetHeaderToolTips(*SGTolerance, HeaderToolTips);
@@ -163,12 +181,18 @@ ToleranceTab::ToleranceTab(TabHost& host) : host_(host) {
 }
 
 void ToleranceTab::CreateControls() {
-    for (const CaptionRow& row : Captions) {
+    for (std::size_t index = 0; index < std::size(Captions); ++index) {
+        const CaptionRow& row = Captions[index];
         auto* caption = new TextLabel(this);
         caption->setFont(MakeFont(CaptionFont));
         caption->setGeometry(QRect(row.at, QSize(0, 18)));
         caption->SetText(row.text);
+        if (index == SourceCaption) LblSource = caption;
+        if (index == CurrentCaption) LblCurrent = caption;
     }
+    ImgCircuit = new QSvgWidget(this);
+    ImgCircuit->setObjectName("ImgCircuit");
+    ImgCircuit->setGeometry(PicturePlace);
     QWidget* previous = nullptr;
     for (const ControlRow& row : Controls) {
         std::visit(
@@ -285,26 +309,27 @@ void ToleranceTab::BindEvents() {
                 auto* control = this->*member;
                 if constexpr (std::is_same_v<decltype(control), DropDownList*>) {
                     BindHandler(control, &DropDownList::Changed, this,
-                                control == CBPreset ? &ToleranceTab::CBPresetChange
-                                                    : &ToleranceTab::Recalculate);
+                                control == CBPreset    ? &ToleranceTab::CBPresetChange
+                                : control == CBCircuit ? &ToleranceTab::CircuitPicked
+                                                       : &ToleranceTab::Recalculate);
                 } else {
                     BindHandler(control, &EditField::Changed, this, &ToleranceTab::Recalculate);
                 }
             },
             row.member);
     }
-    for (EditField* resistance : {ER1, ER2}) ShowResistanceCodeValue(*resistance);
+    for (EditField* resistance : {ER1, ER2, ELoad}) ShowResistanceCodeValue(*resistance);
 }
 
 ToleranceTexts ToleranceTab::Texts() const {
     return {EUin->Text(),       EUinTolerance->Text(), ER1->Text(),   ER1Tolerance->Text(),
             ER2->Text(),        ER2Tolerance->Text(),  EIout->Text(), EIoutTolerance->Text(),
-            EWindowLow->Text(), EWindowHigh->Text()};
+            EWindowLow->Text(), EWindowHigh->Text(),   ELoad->Text(), ELoadTolerance->Text()};
 }
 
 ToleranceChoices ToleranceTab::Choices() const {
-    return {CBR1Unit->ItemIndex(), CBR2Unit->ItemIndex(), CBIoutUnit->ItemIndex(),
-            CBDistribution->ItemIndex()};
+    return {CBR1Unit->ItemIndex(),       CBR2Unit->ItemIndex(),  CBIoutUnit->ItemIndex(),
+            CBDistribution->ItemIndex(), CBCircuit->ItemIndex(), CBLoadUnit->ItemIndex()};
 }
 
 void ToleranceTab::Show(const ToleranceTexts& texts, const ToleranceChoices& choices) {
@@ -318,10 +343,33 @@ void ToleranceTab::Show(const ToleranceTexts& texts, const ToleranceChoices& cho
     WriteQuietly(*EIoutTolerance, texts.ioutTolerance);
     WriteQuietly(*EWindowLow, texts.windowLow);
     WriteQuietly(*EWindowHigh, texts.windowHigh);
+    WriteQuietly(*ELoad, texts.load);
+    WriteQuietly(*ELoadTolerance, texts.loadTolerance);
+    SelectQuietly(*CBCircuit, choices.circuit);
+    SelectQuietly(*CBLoadUnit, choices.loadUnit);
     SelectQuietly(*CBR1Unit, choices.r1Unit);
     SelectQuietly(*CBR2Unit, choices.r2Unit);
     SelectQuietly(*CBIoutUnit, choices.ioutUnit);
     SelectQuietly(*CBDistribution, choices.distribution);
+    ShowCircuit();
+}
+
+void ToleranceTab::ShowCircuit() {
+    const Circuit circuit = CircuitOf(CBCircuit->ItemIndex());
+    const auto kind = static_cast<std::size_t>(circuit);
+    const bool load = circuit == Circuit::LoadResistor;
+    LblSource->SetText(std::string(SourceNames[kind]) + ":");
+    LblCurrent->SetText(load ? std::string("RL:") : std::string(CurrentNames[kind]) + ":");
+    for (QWidget* control : std::initializer_list<QWidget*>{EIout, CBIoutUnit, EIoutTolerance})
+        control->setVisible(!load);
+    for (QWidget* control : std::initializer_list<QWidget*>{ELoad, CBLoadUnit, ELoadTolerance})
+        control->setVisible(load);
+    ImgCircuit->load(QString::fromUtf8(CircuitPictures[kind]));
+}
+
+void ToleranceTab::CircuitPicked() {
+    ShowCircuit();
+    Recalculate();
 }
 
 void ToleranceTab::Recalculate() {
@@ -353,6 +401,15 @@ void ToleranceTab::TakeOver(const ShownDesign& design) {
     ToleranceTexts texts = Texts();
     ToleranceChoices choices = Choices();
     TakeOverDesign(design, SystemDecimalSeparator(), texts, choices);
+    Show(texts, choices);
+    host_.ShowPage(*this);
+    Recalculate();
+}
+
+void ToleranceTab::TakeOverCircuit(const CircuitDesign& design) {
+    ToleranceTexts texts = Texts();
+    ToleranceChoices choices = Choices();
+    TakeOverCircuitDesign(design, SystemDecimalSeparator(), texts, choices);
     Show(texts, choices);
     host_.ShowPage(*this);
     Recalculate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QSvgWidget>
 #include <QWidget>
 #include <vector>
 
@@ -16,7 +17,7 @@ class QLineSeries;
 class QValueAxis;
 class TabHost;
 
-// The "Tolerance" tab: how far the output of a loaded divider moves with real parts. Every
+// The "Tolerance" tab: how far the output of a circuit moves with real parts. Every
 // change of a field or a list updates the grid, the window share, the message and the histogram
 // at once; the design tab hands its designs over through "Tolerance…" and a double-click. The
 // histogram's chart is made when the tab is first shown, so that it costs nothing at start-up.
@@ -27,6 +28,7 @@ class ToleranceTab : public QWidget {
     explicit ToleranceTab(TabHost& host);
 
     // The controls, in keyboard order.
+    DropDownList* CBCircuit;
     EditField* EUin;
     EditField* EUinTolerance;
     EditField* ER1;
@@ -38,6 +40,9 @@ class ToleranceTab : public QWidget {
     EditField* EIout;
     DropDownList* CBIoutUnit;
     EditField* EIoutTolerance;
+    EditField* ELoad;  // RL, in the place of IOUT for the divider into a load resistor
+    DropDownList* CBLoadUnit;
+    EditField* ELoadTolerance;
     DropDownList* CBPreset;
     DropDownList* CBDistribution;
     EditField* EWindowLow;
@@ -46,14 +51,23 @@ class ToleranceTab : public QWidget {
     // What the tab shows besides the grid.
     TextLabel* LblShare;
     QLabel* LblMessage;
+    // The captions that follow the circuit ("UIN:" or "VREF:", "IOUT:", "IFB:", "IADJ:" or
+    // "RL:"), and its picture.
+    TextLabel* LblSource = nullptr;
+    TextLabel* LblCurrent = nullptr;
+    QSvgWidget* ImgCircuit = nullptr;
     QChartView* HistogramChart = nullptr;  // made when the tab is first shown
 
     // Reads the fields and lists and shows what they give.
     void Recalculate();
     // A preset was picked: both resistor tolerances take it.
     void CBPresetChange();
+    // A circuit was picked: its captions, fields and picture, then an update.
+    void CircuitPicked();
     // Takes a design of "Dělič Návrh" over and shows this tab.
     void TakeOver(const ShownDesign& design);
+    // Takes a design of "Výtěžnost" over and shows this tab.
+    void TakeOverCircuit(const CircuitDesign& design);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -67,6 +81,8 @@ class ToleranceTab : public QWidget {
     ToleranceTexts Texts() const;
     ToleranceChoices Choices() const;
     void Show(const ToleranceTexts& texts, const ToleranceChoices& choices);
+    // The captions, fields and picture of the circuit picked.
+    void ShowCircuit();
     void DrawChart();
     void HideSecondLimitFromLegend();
 

@@ -984,8 +984,8 @@
         <translation>the circuit %1 needs it</translation>
     </message>
     <message>
-        <source>zadejte --series S nebo --values FILE</source>
-        <translation>give --series S or --values FILE</translation>
+        <source>zadejte --series %1 nebo --values %2</source>
+        <translation>give --series %1 or --values %2</translation>
     </message>
     <message>
         <source>třída tolerance</source>
@@ -1038,6 +1038,498 @@
     <message>
         <source>Rozdíl [Ohm]: výsledek sítě minus hledaná hodnota, v ohmech</source>
         <translation>Difference [Ohm]: the network&apos;s result minus the wanted value, in ohms</translation>
+    </message>
+    <message>
+        <source>Vypíše hodnoty v inženýrském zápisu (4k70, 12u3, 47m5)</source>
+        <translation>Print values in engineering notation (4k70, 12u3, 47m5)</translation>
+    </message>
+    <message>
+        <source>Veličina hodnot, v ohmech, ampérech nebo voltech</source>
+        <translation>The quantity of the values, in ohms, amperes or volts</translation>
+    </message>
+    <message>
+        <source>Čísla, jak je čte pole, s kterýmkoli desetinným oddělovačem: 4.7e-9, -1500, 3,3; odpor také jako kód odporu, např. 4k7</source>
+        <translation>Numbers as a field reads them, with either decimal separator: 4.7e-9, -1500, 3,3; a resistance also as a resistor code such as 4k7</translation>
+    </message>
+    <message>
+        <source>Jazyk výstupu: cs (výchozí) nebo en</source>
+        <translation>The language of the output: cs (default) or en</translation>
+    </message>
+    <message>
+        <source>Použití</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>VOLBY</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>PŘÍKAZ</source>
+        <translation>SUBCOMMAND</translation>
+    </message>
+    <message>
+        <source>PŘÍKAZY</source>
+        <translation>SUBCOMMANDS</translation>
+    </message>
+    <message>
+        <source>Argumenty</source>
+        <translation>Positionals</translation>
+    </message>
+    <message>
+        <source>POVINNÉ</source>
+        <translation>REQUIRED</translation>
+    </message>
+    <message>
+        <source>Vyžaduje</source>
+        <translation>Needs</translation>
+    </message>
+    <message>
+        <source>Vylučuje</source>
+        <translation>Excludes</translation>
+    </message>
+    <message>
+        <source>Příkazy</source>
+        <translation>Subcommands</translation>
+    </message>
+    <message>
+        <source>Volby</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Vypíše tuto nápovědu a skončí</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>Zastoupí desetinný oddělovač místního nastavení (výchozí: ten systémový)</source>
+        <translation>Stands in for the decimal separator of the regional settings (default: the system&apos;s)</translation>
+    </message>
+    <message>
+        <source>Ohmira: standardní hodnoty odporů z příkazového řádku</source>
+        <translation>Ohmira: standard resistor values from the terminal</translation>
+    </message>
+    <message>
+        <source>v ohmech</source>
+        <translation>in ohms</translation>
+    </message>
+    <message>
+        <source>v kiloohmech</source>
+        <translation>in kilohms</translation>
+    </message>
+    <message>
+        <source>v megaohmech</source>
+        <translation>in megohms</translation>
+    </message>
+    <message>
+        <source>v nanoampérech</source>
+        <translation>in nanoamperes</translation>
+    </message>
+    <message>
+        <source>v mikroampérech</source>
+        <translation>in microamperes</translation>
+    </message>
+    <message>
+        <source>v miliampérech</source>
+        <translation>in milliamperes</translation>
+    </message>
+    <message>
+        <source>v ampérech</source>
+        <translation>in amperes</translation>
+    </message>
+    <message>
+        <source>%1 (výchozí %2)</source>
+        <translation>%1 (default %2)</translation>
+    </message>
+    <message>
+        <source>%1, pokud nenásleduje %2 %3</source>
+        <translation>%1 unless a %2 %3 follows</translation>
+    </message>
+    <message>
+        <source>%1; kód odporu jako 4k7 nebo 0R47 nese násobitel sám</source>
+        <translation>%1, or a resistor code such as 4k7 or 0R47 in its own</translation>
+    </message>
+    <message>
+        <source>%1; lze zadat vícekrát</source>
+        <translation>%1; may be given again</translation>
+    </message>
+    <message>
+        <source>%1 (%2 až %3)</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 až %3, výchozí %4)</source>
+        <translation>%1 (%2 to %3, default %4)</translation>
+    </message>
+    <message>
+        <source>%1 (bez výchozí hodnoty)</source>
+        <translation>%1 (default none)</translation>
+    </message>
+    <message>
+        <source>HODNOTA</source>
+        <translation>VALUE</translation>
+    </message>
+    <message>
+        <source>NÁZEV</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SOUBOR</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>POŘADÍ</source>
+        <translation>INDEX</translation>
+    </message>
+    <message>
+        <source>OD DO</source>
+        <translation>LO HI</translation>
+    </message>
+    <message>
+        <source>JEDNOTKA</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>Zapojení: zatížený dělič, dělič do zátěže RL, regulátor s referencí na FB nebo mezi OUT a ADJ</source>
+        <translation>The circuit: a loaded divider, a divider into a load resistor, a regulator with its reference at FB or between OUT and ADJ</translation>
+    </message>
+    <message>
+        <source>Najde dvojice standardních odporů v sérii nebo paralelně, které dají hledanou hodnotu</source>
+        <translation>Find pairs of standard resistors in series or in parallel that make a wanted value</translation>
+    </message>
+    <message>
+        <source>Hledaná hodnota, jak se píše: číslo s kterýmkoli desetinným oddělovačem nebo kód odporu jako 4k7, který nese násobitel sám</source>
+        <translation>The wanted value as typed: a number with either decimal separator or a resistor code such as 4k7, which carries its own multiplier</translation>
+    </message>
+    <message>
+        <source>Násobitel hodnoty</source>
+        <translation>The multiplier of the value</translation>
+    </message>
+    <message>
+        <source>Řada obou odporů</source>
+        <translation>The series of both resistors</translation>
+    </message>
+    <message>
+        <source>Známý odpor, ke kterému se hledá jen partner</source>
+        <translation>A known resistor, whose partner alone is searched</translation>
+    </message>
+    <message>
+        <source>Navrhne zatížený dělič napětí jako karta „%1“</source>
+        <translation>Design a loaded voltage divider as the &quot;%1&quot; tab does</translation>
+    </message>
+    <message>
+        <source>Text pole UIN, ve voltech</source>
+        <translation>UIN field text, in volts</translation>
+    </message>
+    <message>
+        <source>Text pole UOUT, ve voltech</source>
+        <translation>UOUT field text, in volts</translation>
+    </message>
+    <message>
+        <source>Text pole IOUT, proud zátěže</source>
+        <translation>IOUT field text, the load current</translation>
+    </message>
+    <message>
+        <source>Řada R1 a R2</source>
+        <translation>The series of R1 and R2</translation>
+    </message>
+    <message>
+        <source>Zadaný odpor a jeho hodnota</source>
+        <translation>A given resistor and its value</translation>
+    </message>
+    <message>
+        <source>Odpor z jedné dekády, podle pořadí položky v seznamu, 0 až 8: 0 je 0R1 - 1R, 1 je 1R - 10R a tak dál po 7, 1M - 10M; 8 je 10M a víc</source>
+        <translation>A resistor from one decade, by its item in the list, 0 to 8: 0 is 0R1 - 1R, 1 is 1R - 10R, and so on to 7, 1M - 10M; 8 is 10M and up</translation>
+    </message>
+    <message>
+        <source>Největší proud odporem R1, který návrh smí odebírat, jak ho bere „%1“; prázdný text je bez omezení</source>
+        <translation>The largest current through R1 that a design may draw, as &quot;%1&quot; takes it; an empty text is no limit</translation>
+    </message>
+    <message>
+        <source>Potom sestaví přesný odpor ze dvou standardních jako „%1“, hledaných v řadě návrhu bez známého odporu</source>
+        <translation>Then build the exact resistor from two standard ones as &quot;%1&quot; does, searched in the design&apos;s series with no known resistor</translation>
+    </message>
+    <message>
+        <source>Spustí jednu kalkulačku karty „%1“ a vypíše její dva výsledky</source>
+        <translation>Run one calculator of the &quot;%1&quot; tab and print its two result labels</translation>
+    </message>
+    <message>
+        <source>Číslo skupiny kalkulačky</source>
+        <translation>The number of the calculator&apos;s group box</translation>
+    </message>
+    <message>
+        <source>Text pole zadaného napětí, ve voltech: UIN nebo UOUT podle skupiny</source>
+        <translation>The given voltage&apos;s field text, in volts: UIN or UOUT as the group says</translation>
+    </message>
+    <message>
+        <source>Text pole R1</source>
+        <translation>R1 field text</translation>
+    </message>
+    <message>
+        <source>Text pole R2</source>
+        <translation>R2 field text</translation>
+    </message>
+    <message>
+        <source>Text pole zadaného proudu: IOUT nebo IIN podle skupiny</source>
+        <translation>The given current&apos;s field text: IOUT or IIN as the group says</translation>
+    </message>
+    <message>
+        <source>Dvojice standardních odporů, se kterými výstup zapojení zůstane v okně na nejvíce deskách, jak je najde karta „Výtěžnost“</source>
+        <translation>The standard pairs that keep a circuit&apos;s output inside its window on the most boards, as the yield tab finds them</translation>
+    </message>
+    <message>
+        <source>Vypisovaná řada</source>
+        <translation>The series</translation>
+    </message>
+    <message>
+        <source>Vypíše řadu normalizovaných hodnot, jak ji ukazuje karta „Odporové řady“</source>
+        <translation>Print a preferred-value series as the series tab shows it</translation>
+    </message>
+    <message>
+        <source>Najde nejlepší sítě z jednoho až čtyř standardních odporů pro hledanou hodnotu</source>
+        <translation>Find the best networks of one to four standard resistors for a wanted value</translation>
+    </message>
+    <message>
+        <source>Hledaná hodnota, jak se píše: číslo s kterýmkoli desetinným oddělovačem nebo kód odporu jako 4k7</source>
+        <translation>The wanted value as typed: a number with either decimal separator or a resistor code such as 4k7</translation>
+    </message>
+    <message>
+        <source>Násobitel prostého čísla</source>
+        <translation>The multiplier of a plain number</translation>
+    </message>
+    <message>
+        <source>Řada součástek</source>
+        <translation>The series of the parts</translation>
+    </message>
+    <message>
+        <source>Textový soubor vlastních hodnot</source>
+        <translation>A text file of own values</translation>
+    </message>
+    <message>
+        <source>Nejvýše tolik odporů</source>
+        <translation>At most this many resistors</translation>
+    </message>
+    <message>
+        <source>Nejlepších sítí pro každý počet odporů</source>
+        <translation>The best networks of each count of resistors</translation>
+    </message>
+    <message>
+        <source>Hodnota, která se nemá použít, číslo nebo kód odporu</source>
+        <translation>A value not to use, a number or a resistor code</translation>
+    </message>
+    <message>
+        <source>Kam až se výstup zapojení pohne se skutečnými součástkami, jak ukazuje karta „Tolerance“</source>
+        <translation>How far a circuit&apos;s output moves with real parts, as the &quot;Tolerance&quot; tab shows it</translation>
+    </message>
+    <message>
+        <source>Text pole UIN, ve voltech (divider, rload)</source>
+        <translation>UIN field text, in volts (divider, rload)</translation>
+    </message>
+    <message>
+        <source>Text pole VREF, ve voltech (feedback, adjust)</source>
+        <translation>VREF field text, in volts (feedback, adjust)</translation>
+    </message>
+    <message>
+        <source>Text pole IOUT, proud zátěže (divider)</source>
+        <translation>IOUT field text, the load current (divider)</translation>
+    </message>
+    <message>
+        <source>Text pole proudu pinu: do FB (feedback), z ADJ (adjust)</source>
+        <translation>The pin current&apos;s field text: into FB (feedback), out of ADJ (adjust)</translation>
+    </message>
+    <message>
+        <source>1; s --series tolerance řady</source>
+        <translation>1; with --series the series&apos; preset</translation>
+    </message>
+    <message>
+        <source>Tolerance UIN v procentech</source>
+        <translation>UIN tolerance in percent</translation>
+    </message>
+    <message>
+        <source>Tolerance VREF v procentech</source>
+        <translation>VREF tolerance in percent</translation>
+    </message>
+    <message>
+        <source>Tolerance R1 v procentech</source>
+        <translation>R1 tolerance in percent</translation>
+    </message>
+    <message>
+        <source>Tolerance R2 v procentech</source>
+        <translation>R2 tolerance in percent</translation>
+    </message>
+    <message>
+        <source>Tolerance IOUT v procentech</source>
+        <translation>IOUT tolerance in percent</translation>
+    </message>
+    <message>
+        <source>Tolerance proudu pinu v procentech, nejvýše 100</source>
+        <translation>The pin current&apos;s tolerance in percent, up to 100</translation>
+    </message>
+    <message>
+        <source>Tolerance RL v procentech</source>
+        <translation>RL tolerance in percent</translation>
+    </message>
+    <message>
+        <source>Oba odpory dostanou toleranci této řady</source>
+        <translation>Both resistors get the tolerance of this series</translation>
+    </message>
+    <message>
+        <source>Rozdělení vzorků Monte Carlo</source>
+        <translation>The distribution of the Monte Carlo draws</translation>
+    </message>
+    <message>
+        <source>Vzorků Monte Carlo</source>
+        <translation>Monte Carlo samples</translation>
+    </message>
+    <message>
+        <source>Semínko generátoru Monte Carlo</source>
+        <translation>Monte Carlo seed</translation>
+    </message>
+    <message>
+        <source>Okno UOUT ve voltech: od a do</source>
+        <translation>A window for UOUT, in volts: od and do</translation>
+    </message>
+    <message>
+        <source>Výtěžnost</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Zapojení:</source>
+        <translation>Circuit:</translation>
+    </message>
+    <message>
+        <source>Zapojení: zatížený dělič, dělič do zátěže RL, nebo zpětná vazba regulátoru; R1 je vždy horní odpor, R2 dolní</source>
+        <translation>Circuit: a loaded divider, a divider into a load RL, or a regulator&apos;s feedback; R1 is always the upper resistor, R2 the lower one</translation>
+    </message>
+    <message>
+        <source>RL: odpor zátěže z výstupu na zem, v jednotce seznamu vedle; kód jako 4k7 nese jednotku sám</source>
+        <translation>RL: the load resistor from the output to ground, in the unit of the list beside it; a code such as 4k7 carries its own unit</translation>
+    </message>
+    <message>
+        <source>Tolerance RL, ± v procentech</source>
+        <translation>Tolerance of RL, ± in percent</translation>
+    </message>
+    <message>
+        <source>Zapojení: R1 horní odpor, R2 dolní</source>
+        <translation>The circuit: R1 the upper resistor, R2 the lower one</translation>
+    </message>
+    <message>
+        <source>UIN nebo VREF: jmenovité vstupní nebo referenční napětí, ve voltech</source>
+        <translation>UIN or VREF: the nominal input or reference voltage, in volts</translation>
+    </message>
+    <message>
+        <source>Tolerance napětí, ± v procentech</source>
+        <translation>Tolerance of the voltage, ± in percent</translation>
+    </message>
+    <message>
+        <source>IOUT: proud odebíraný z výstupu; IFB: proud do vývodu FB; IADJ: proud z vývodu ADJ; v jednotce seznamu vedle</source>
+        <translation>IOUT: the current drawn from the output; IFB: the current into the FB pin; IADJ: the current out of the ADJ pin; in the unit of the list beside it</translation>
+    </message>
+    <message>
+        <source>Tolerance proudu, ± v procentech, nejvýše 100 (50 nA ± 100 % je 0 až 100 nA)</source>
+        <translation>Tolerance of the current, ± in percent, at most 100 (50 nA ± 100 % is 0 to 100 nA)</translation>
+    </message>
+    <message>
+        <source>Tolerance R1 a R2, ± v procentech: třída odporů, které použijete</source>
+        <translation>Tolerance of R1 and R2, ± in percent: the class of the resistors you will use</translation>
+    </message>
+    <message>
+        <source>Rozdělení: normální (σ třetina tolerance, oříznuté na toleranci) nebo rovnoměrné, pro všechny vstupy</source>
+        <translation>Distribution: normal (σ a third of the tolerance, cut at the tolerance) or uniform, for every input</translation>
+    </message>
+    <message>
+        <source>I1 od: nejmenší proud odporem R1 při jmenovitých hodnotách (smí zůstat prázdné)</source>
+        <translation>I1 from: the least current through R1 at nominal values (may stay empty)</translation>
+    </message>
+    <message>
+        <source>do: největší proud odporem R1 při jmenovitých hodnotách (smí zůstat prázdné)</source>
+        <translation>to: the largest current through R1 at nominal values (may stay empty)</translation>
+    </message>
+    <message>
+        <source>Jednotka proudu I1: n nanoampéry, u mikroampéry, m miliampéry, A ampéry</source>
+        <translation>Unit of I1: n nanoamperes, u microamperes, m milliamperes, A amperes</translation>
+    </message>
+    <message>
+        <source>Hledej: sto dvojic řady, které udrží výstup v okně na nejvíce deskách</source>
+        <translation>Search: the hundred pairs of the series that keep the output in its window on the most boards</translation>
+    </message>
+    <message>
+        <source>Kolik dvojic zasahuje okno, nebo proč žádná; zda výsledky patří k zadání na obrazovce</source>
+        <translation>How many pairs touch the window, or why none does; whether the results belong to the inputs on screen</translation>
+    </message>
+    <message>
+        <source>Dvojice, nejvyšší výtěžnost první; dvojklik nebo místní nabídka otevře dvojici na kartě Tolerance</source>
+        <translation>The pairs, highest yield first; a double-click or the context menu opens a pair on the Tolerance tab</translation>
+    </message>
+    <message>
+        <source>R1 [Ohm]: horní odpor</source>
+        <translation>R1 [Ohm]: the upper resistor</translation>
+    </message>
+    <message>
+        <source>R2 [Ohm]: dolní odpor</source>
+        <translation>R2 [Ohm]: the lower resistor</translation>
+    </message>
+    <message>
+        <source>UOUT [V]: výstupní napětí při jmenovitých hodnotách</source>
+        <translation>UOUT [V]: the output voltage at nominal values</translation>
+    </message>
+    <message>
+        <source>Min [V]: nejnižší výstupní napětí v mezích všech tolerancí</source>
+        <translation>Min [V]: the lowest output voltage within every tolerance</translation>
+    </message>
+    <message>
+        <source>Max [V]: nejvyšší výstupní napětí v mezích všech tolerancí</source>
+        <translation>Max [V]: the highest output voltage within every tolerance</translation>
+    </message>
+    <message>
+        <source>Výtěžnost [%]: podíl desek, na nichž UOUT leží v okně, spočtený přesně; 100 jen tehdy, leží-li v okně i Min a Max</source>
+        <translation>Yield [%]: the share of boards whose UOUT lies in the window, computed exactly; 100 only when Min and Max lie in it too</translation>
+    </message>
+    <message>
+        <source>Stačí [%]: nejvolnější třída odporů, s níž Min a Max leží v okně; NA, nestačí-li ani 0,1 %</source>
+        <translation>Enough [%]: the loosest class of resistors with which Min and Max lie in the window; NA when even 0.1 % is not enough</translation>
+    </message>
+    <message>
+        <source>I1 [A]: proud odporem R1 při jmenovitých hodnotách</source>
+        <translation>I1 [A]: the current through R1 at nominal values</translation>
+    </message>
+    <message>
+        <source>P1 [W]: výkon v R1 při jmenovitých hodnotách</source>
+        <translation>P1 [W]: the power in R1 at nominal values</translation>
+    </message>
+    <message>
+        <source>P2 [W]: výkon v R2 při jmenovitých hodnotách</source>
+        <translation>P2 [W]: the power in R2 at nominal values</translation>
+    </message>
+    <message>
+        <source>R1, R2 ±</source>
+        <translation>R1, R2 ±</translation>
+    </message>
+    <message>
+        <source>I1 od:</source>
+        <translation>I1 from:</translation>
+    </message>
+    <message>
+        <source>Text pole RL, odpor zátěže (rload)</source>
+        <translation>RL field text, the load resistor (rload)</translation>
+    </message>
+    <message>
+        <source>Tolerance R1 a R2 v procentech</source>
+        <translation>The tolerance of R1 and R2 in percent</translation>
+    </message>
+    <message>
+        <source>Řada R1 a R2 v celém rozsahu</source>
+        <translation>The series of R1 and R2 over its whole range</translation>
+    </message>
+    <message>
+        <source>Meze |I1|, proudu odporem R1 při jmenovitých hodnotách, v jednotce n, u, m nebo A; kterákoli mez smí být &apos;&apos;</source>
+        <translation>Bounds of |I1|, the current through R1 at nominal values, in the unit n, u, m or A; either bound may be &apos;&apos;</translation>
+    </message>
+    <message>
+        <source>Rozdělení každého vstupu</source>
+        <translation>The distribution of every input</translation>
+    </message>
+    <message>
+        <source>Vypsaných nejlepších dvojic</source>
+        <translation>The best pairs shown</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,7 @@ EditField::EditField(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &EditField::Changed);
     connect(this, &QLineEdit::returnPressed, this, &EditField::EnterPressed);
+    connect(this, &QLineEdit::textChanged, this, &EditField::UpdateNote);
 }
 
 std::string EditField::Text() const { return ToStdString(text()); }
@@ -123,6 +124,15 @@ void EditField::SetNote(std::string_view note) {
 
 std::string EditField::Note() const { return ToStdString(note_); }
 
+void EditField::SetNoteRule(std::function<std::string(std::string_view)> rule) {
+    noteRule_ = std::move(rule);
+    UpdateNote();
+}
+
+void EditField::UpdateNote() {
+    if (noteRule_) SetNote(noteRule_(Text()));
+}
+
 void EditField::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (note_.isEmpty()) return;
@@ -133,9 +143,8 @@ void EditField::paintEvent(QPaintEvent* event) {
 }
 
 void ShowResistanceCodeValue(EditField& field) {
-    QObject::connect(&field, &EditField::Changed, &field, [&field] {
-        field.SetNote(CodeValueText(field.Text(), SystemDecimalSeparator()));
-    });
+    field.SetNoteRule(
+        [](std::string_view text) { return CodeValueText(text, SystemDecimalSeparator()); });
 }
 
 void EditField::SetText(std::string_view text) {
@@ -251,9 +260,14 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::StrongFocus);
     ChooseCsvFile = [this] {
-        return QFileDialog::getSaveFileName(
+        QFileDialog dialog(
             this, ShownText(QT_TRANSLATE_NOOP("Ohmira", "Uložit jako CSV")), QString(),
             ShownText(QT_TRANSLATE_NOOP("Ohmira", "Soubory CSV (*.csv);;Všechny soubory (*)")));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without a suffix becomes a .csv file, before the dialog asks whether to
+        // replace one of that name.
+        dialog.setDefaultSuffix("csv");
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     setWordWrap(false);
     setCornerButtonEnabled(false);

@@ -45,6 +45,10 @@ class EditField : public QLineEdit {
     // does not run under. Empty: none.
     void SetNote(std::string_view note);
     std::string Note() const;
+    // Makes the note follow the text: `rule` gives the note of each text the field holds.
+    void SetNoteRule(std::function<std::string(std::string_view)> rule);
+    // Brings the note up to the text, after the text was set with the field's signals blocked.
+    void UpdateNote();
 
   signals:
     // After every change of the text, typed by the user or set by the program.
@@ -57,6 +61,7 @@ class EditField : public QLineEdit {
 
   private:
     QString note_;
+    std::function<std::string(std::string_view)> noteRule_;
 };
 
 // Makes `field`, one that takes a resistance, show what a resistor code in it reads as

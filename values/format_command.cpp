@@ -29,18 +29,21 @@ std::optional<double> ReadValue(int quantity, const std::string& text, char sepa
 }  // namespace
 
 void AddFormatCommand(CLI::App& app, CliContext& context) {
-    auto* command =
-        app.add_subcommand("format", "Print values in engineering notation (4k70, 12u3, 47m5)");
+    auto* command = app.add_subcommand(
+        "format", Translated(QT_TRANSLATE_NOOP(
+                      "Ohmira", "Vypíše hodnoty v inženýrském zápisu (4k70, 12u3, 47m5)")));
     auto quantity = std::make_shared<int>();
     auto values = std::make_shared<std::vector<std::string>>();
-    AddNamedOption(*command, "quantity", *quantity, QuantityNames,
-                   QT_TRANSLATE_NOOP("Ohmira", "veličina"),
-                   "The quantity of the values, in ohms, amperes or volts")
+    AddNamedOption(
+        *command, "quantity", *quantity, QuantityNames, QT_TRANSLATE_NOOP("Ohmira", "veličina"),
+        Translated(QT_TRANSLATE_NOOP("Ohmira", "Veličina hodnot, v ohmech, ampérech nebo voltech")))
         ->required();
     command
         ->add_option("values", *values,
-                     "Numbers as a field reads them, with either decimal separator: 4.7e-9, "
-                     "-1500, 3,3; a resistance also as a resistor code such as 4k7")
+                     Translated(QT_TRANSLATE_NOOP(
+                         "Ohmira",
+                         "Čísla, jak je čte pole, s kterýmkoli desetinným oddělovačem: "
+                         "4.7e-9, -1500, 3,3; odpor také jako kód odporu, např. 4k7")))
         ->required()
         ->allow_extra_args();
     command->callback([quantity, values, &context] {

@@ -20,7 +20,7 @@ struct YieldOptions {
     YieldFields fields{DefaultYieldTexts, {}, std::nullopt, 100};
     int circuit = -1;
     std::string uin, uinTolerance, vref, vrefTolerance;
-    FieldAndUnit iout{"", 1}, ipin{"", 1}, rload;
+    FieldAndUnit iout{"0", 1}, ipin{"0", 1}, rload;  // 0 uA, as the tab starts
     std::string ioutTolerance, ipinTolerance, rloadTolerance;
     std::vector<std::string> window;  // LO HI
     std::vector<std::string> i1;      // LO HI UNIT
@@ -33,7 +33,8 @@ void Run(YieldOptions& options, const CLI::App& command, char separator) {
     if (command.count("--series") == 0 && command.count("--values") == 0)
         throw CLI::ValidationError(
             "--series",
-            Translated(QT_TRANSLATE_NOOP("Ohmira", "zadejte --series S nebo --values FILE")));
+            Translated(QT_TRANSLATE_NOOP("Ohmira", "zadejte --series %1 nebo --values %2"),
+                       {Translated(NameTypeName), Translated(FileTypeName)}));
     YieldFields& fields = options.fields;
     YieldTexts& texts = fields.texts;
     YieldChoices& choices = fields.choices;
@@ -73,56 +74,51 @@ void Run(YieldOptions& options, const CLI::App& command, char separator) {
 
 void AddYieldCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "yield",
-        "The standard pairs that keep a circuit's output inside its window on the most boards, "
-        "as the yield tab finds them");
+        "yield", Translated(QT_TRANSLATE_NOOP("Ohmira",
+                                              "Dvojice standardních odporů, se kterými "
+                                              "výstup zapojení zůstane v okně na "
+                                              "nejvíce deskách, jak je najde karta "
+                                              "„Výtěžnost“")));
     auto options = std::make_shared<YieldOptions>();
     AddCircuitOption(*command, options->circuit)->required();
-    command->add_option("--window", options->window, "The window for UOUT, volts: od and do")
+    command
+        ->add_option("--window", options->window,
+                     Translated(QT_TRANSLATE_NOOP("Ohmira", "Okno UOUT ve voltech: od a do")))
         ->expected(2)
         ->required()
-        ->type_name("LO HI");
+        ->type_name(Translated(BoundsTypeName));
     AddNamedOption(*command, "--tol", options->fields.choices.resistorClass, ResistorClasses,
                    QT_TRANSLATE_NOOP("Ohmira", "třída tolerance"),
-                   "The tolerance of R1 and R2 in percent")
+                   Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance R1 a R2 v procentech")))
         ->required();
-    auto* series = AddSeriesOption(*command, "--series", options->series,
-                                   "The series of R1 and R2 over its whole range");
-    command->add_option("--values", options->valuesFile, "A text file of own values")
-        ->excludes(series)
-        ->type_name("FILE")
-        ->check(CLI::Validator(
-            [](const std::string& file) {
-                return file.empty() ? "the file name is empty" : std::string();
-            },
-            ""));
-    const auto tolerance = [&](const char* name, std::string& target, const char* what) {
-        command->add_option(name, target, std::string(what) + " in percent (default 0)")
-            ->type_name("P");
-    };
-    command->add_option("--uin", options->uin, "UIN, volts (divider, rload)")->type_name("V");
-    tolerance("--uin-tol", options->uinTolerance, "UIN's tolerance");
-    command->add_option("--vref", options->vref, "VREF, volts (feedback, adjust)")->type_name("V");
-    tolerance("--vref-tol", options->vrefTolerance, "VREF's tolerance");
-    AddCurrentOption(*command, "--iout", options->iout,
-                     "IOUT, the load current of the divider (default 0)");
-    tolerance("--iout-tol", options->ioutTolerance, "IOUT's tolerance");
-    AddResistanceOption(*command, "--rload", options->rload, "RL, the load resistor (rload)");
-    tolerance("--rload-tol", options->rloadTolerance, "RL's tolerance");
-    AddCurrentOption(*command, "--ipin", options->ipin,
-                     "The pin current: into FB (feedback), out of ADJ (adjust); default 0");
-    tolerance("--ipin-tol", options->ipinTolerance, "The pin current's tolerance (up to 100)");
+    auto* series =
+        AddSeriesOption(*command, "--series", options->series,
+                        Translated(QT_TRANSLATE_NOOP("Ohmira", "Řada R1 a R2 v celém rozsahu")));
+    AddOwnValuesOption(*command, options->valuesFile, series);
+    AddCircuitTextInput(*command, "--uin", options->uin);
+    AddCircuitTextInput(*command, "--uin-tol", options->uinTolerance);
+    AddCircuitTextInput(*command, "--vref", options->vref);
+    AddCircuitTextInput(*command, "--vref-tol", options->vrefTolerance);
+    AddCurrentOption(*command, "--iout", options->iout, CircuitInputHelp("--iout"));
+    AddCircuitTextInput(*command, "--iout-tol", options->ioutTolerance);
+    AddResistanceOption(*command, "--rload", options->rload, CircuitInputHelp("--rload"));
+    AddCircuitTextInput(*command, "--rload-tol", options->rloadTolerance);
+    AddCurrentOption(*command, "--ipin", options->ipin, CircuitInputHelp("--ipin"));
+    AddCircuitTextInput(*command, "--ipin-tol", options->ipinTolerance);
     command
         ->add_option("--i1", options->i1,
-                     "Bounds of |I1|, the current through R1 at nominal values, in the unit "
-                     "n, u, m or A; either bound may be ''")
+                     Translated(QT_TRANSLATE_NOOP(
+                         "Ohmira",
+                         "Meze |I1|, proudu odporem R1 při jmenovitých hodnotách, v "
+                         "jednotce n, u, m nebo A; kterákoli mez smí být ''")))
         ->expected(3)
-        ->type_name("LO HI UNIT");
+        ->type_name(Translated(BoundsTypeName) + " " + Translated(UnitTypeName));
     AddNamedOption(*command, "--dist", options->fields.choices.distribution,
                    DistributionOptionNames, QT_TRANSLATE_NOOP("Ohmira", "rozdělení"),
-                   "The distribution of every input");
+                   Translated(QT_TRANSLATE_NOOP("Ohmira", "Rozdělení každého vstupu")));
     AddWholeNumberOption(*command, "--best", options->fields.best, std::size_t{1},
-                         std::size_t{1000}, "The best pairs shown");
+                         std::size_t{1000},
+                         Translated(QT_TRANSLATE_NOOP("Ohmira", "Vypsaných nejlepších dvojic")));
     command->callback(
         [options, command, &context] { Run(*options, *command, context.DecimalSeparator()); });
 }

@@ -29,13 +29,6 @@ constexpr int PairBoundCells = 4;
 
 long long RankedYield(double yield) { return std::llround(yield / EqualYields); }
 
-CircuitTolerances WithPair(const YieldSearchInputs& inputs, double r1, double r2) {
-    CircuitTolerances circuit = inputs.circuit;
-    circuit[Quantity::R1].nominal = r1;
-    circuit[Quantity::R2].nominal = r2;
-    return circuit;
-}
-
 bool Touches(const YieldSearchInputs& inputs, const UoutRange& range) {
     return range.high >= inputs.low && range.low <= inputs.high;
 }
@@ -51,7 +44,7 @@ bool WithinI1(const YieldSearchInputs& inputs, double i1) {
 // corner of the other inputs: then the pairs of r1 that touch the window are one run of R2.
 // +1 rising, -1 falling, 0 not the same way.
 int DirectionInR2(const YieldSearchInputs& inputs, double r1) {
-    CircuitTolerances circuit = WithPair(inputs, r1, inputs.values.front());
+    CircuitTolerances circuit = PairCircuit(inputs, r1, inputs.values.front());
     const double lowest = inputs.values.front() * (1 - circuit[Quantity::R2].tolerance);
     const double highest = inputs.values.back() * (1 + circuit[Quantity::R2].tolerance);
     std::array<std::size_t, QuantityCount> varying{};
@@ -81,7 +74,7 @@ std::pair<std::size_t, std::size_t> TouchingRun(const YieldSearchInputs& inputs,
     const std::vector<double>& values = inputs.values;
     const int direction = DirectionInR2(inputs, r1);
     if (direction == 0) return {0, values.size()};
-    const auto worst = [&](double r2) { return WorstCaseUout(WithPair(inputs, r1, r2)); };
+    const auto worst = [&](double r2) { return WorstCaseUout(PairCircuit(inputs, r1, r2)); };
     // Rising: from the first R2 whose highest output reaches the window's low edge up to the
     // last whose lowest output is still below its high edge; falling the other way round.
     const auto first = std::partition_point(values.begin(), values.end(), [&](double r2) {
@@ -97,7 +90,7 @@ std::pair<std::size_t, std::size_t> TouchingRun(const YieldSearchInputs& inputs,
 }
 
 double NominalI1(const YieldSearchInputs& inputs, double r1, double r2) {
-    const CircuitTolerances circuit = WithPair(inputs, r1, r2);
+    const CircuitTolerances circuit = PairCircuit(inputs, r1, r2);
     return PairLoadAt(circuit.circuit, circuit.Nominal(), NominalUout(circuit)).i1;
 }
 
@@ -298,7 +291,7 @@ class BestFirst {
             return;
         }
         const PairYield& pair = pairs_[top.index];
-        const YieldProblem problem{WithPair(inputs_, pair.r1, pair.r2), inputs_.distribution,
+        const YieldProblem problem{PairCircuit(inputs_, pair.r1, pair.r2), inputs_.distribution,
                                    inputs_.low, inputs_.high};
         const double bound = YieldBound(problem, PairBoundCells) + QuadratureAllowance;
         waiting_.push({std::min(bound, top.key), top.index, Stage::Bounded});
@@ -337,7 +330,7 @@ class BestFirst {
         const double tolerance = inputs_.circuit[Quantity::R2].tolerance;
         const double low = inputs_.values[run.first] * (1 - tolerance);
         const double high = inputs_.values[run.last - 1] * (1 + tolerance);
-        YieldProblem problem{WithPair(inputs_, inputs_.values[run.r1], (low + high) / 2),
+        YieldProblem problem{PairCircuit(inputs_, inputs_.values[run.r1], (low + high) / 2),
                              inputs_.distribution, inputs_.low, inputs_.high};
         problem.circuit[Quantity::R2].tolerance = (high - low) / (high + low);
         return YieldBound(problem, BoundCells, Quantity::R2) + QuadratureAllowance;
@@ -397,6 +390,13 @@ NoPair ReasonForNone(const YieldSearchInputs& inputs, double& reach) {
 
 }  // namespace
 
+CircuitTolerances PairCircuit(const YieldSearchInputs& inputs, double r1, double r2) {
+    CircuitTolerances circuit = inputs.circuit;
+    circuit[Quantity::R1].nominal = r1;
+    circuit[Quantity::R2].nominal = r2;
+    return circuit;
+}
+
 bool RanksBefore(const PairYield& a, const PairYield& b) {
     const long long yieldA = RankedYield(a.yield), yieldB = RankedYield(b.yield);
     if (yieldA != yieldB) return yieldA > yieldB;
@@ -406,7 +406,7 @@ bool RanksBefore(const PairYield& a, const PairYield& b) {
 }
 
 PairYield PairFigures(const YieldSearchInputs& inputs, double r1, double r2) {
-    const CircuitTolerances circuit = WithPair(inputs, r1, r2);
+    const CircuitTolerances circuit = PairCircuit(inputs, r1, r2);
     PairYield pair;
     pair.r1 = r1;
     pair.r2 = r2;
@@ -421,7 +421,7 @@ double PairYieldOf(const YieldSearchInputs& inputs, const PairYield& pair) {
     if (pair.margin >= 0) return 1;
     if (!Touches(inputs, pair.worstCase)) return 0;
     return YieldOf(
-        {WithPair(inputs, pair.r1, pair.r2), inputs.distribution, inputs.low, inputs.high});
+        {PairCircuit(inputs, pair.r1, pair.r2), inputs.distribution, inputs.low, inputs.high});
 }
 
 YieldSearchResult FindBestYields(const YieldSearchInputs& inputs, Progress& progress) {

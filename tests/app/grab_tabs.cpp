@@ -2,8 +2,9 @@
 // first argument (default: the current folder): in its start-up state, or with "--example" after
 // an example entered on every tab as a user would, the list "Zadané" of "Dělič Návrh" open, and
 // then divider-limit.png, "Dělič Návrh" with a limit on the current through the divider,
-// divider-no-design.png with a limit that no design meets, and network-out-of-date.png, "Sítě"
-// with a value typed after its search. With "--maximised" the window fills its screen's free
+// divider-no-design.png with a limit that no design meets, network-out-of-date.png, "Sítě"
+// with a value typed after its search, and yield-feedback.png, "Výtěžnost" with the feedback
+// divider of a regulator. With "--maximised" the window fills its screen's free
 // area, as a maximised window does; with "--manual" also manual.png, the manual's window.
 #include <QAbstractItemView>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "main_window.h"
 #include "network_tab.h"
 #include "ohmira_application.h"
+#include "yield_tab.h"
 
 namespace {
 
@@ -38,6 +40,17 @@ void EnterExample(TForm1& form) {
     }
     form.TabSheet1->CBRadyRada->setCurrentIndex(2);
     emit form.TabSheet1->CBRadyRada->activated(2);
+    // 12 V +-5 % into 3.3 V +-3 % at 1 mA +-10 % from E24 1 % parts, at most 5 mA through R1.
+    auto* yield = form.findChild<YieldTab*>();
+    yield->EVytZdroj->SetText("12");
+    yield->EVytZdrojTol->SetText("5");
+    yield->EVytProud->SetText("1");
+    yield->EVytProudTol->SetText("10");
+    yield->EVytOknoOd->SetText("3.201");
+    yield->EVytOknoDo->SetText("3.399");
+    yield->EVytI1Do->SetText("5");
+    yield->CBVytRada->SetItemIndex(2);
+    yield->BtnVytHledej->click();
     auto* network = form.findChild<NetworkTab*>();
     network->ESiteHodnota->SetText("3141.59");
     network->CBSiteSoucastek->SetItemIndex(3);
@@ -76,6 +89,25 @@ void EnterChangedValueExample(TForm1& form) {
     auto* network = form.findChild<NetworkTab*>();
     form.PageControl1->setCurrentWidget(network);
     network->ESiteHodnota->SetText("4k7");
+    ProcessMessages();
+}
+
+// The feedback divider of a 3.3 V +-2 % regulator with VREF 0.8 V +-1 % and 50 nA +-100 % into
+// FB, from E96 1 % parts.
+void EnterFeedbackExample(TForm1& form) {
+    auto* yield = form.findChild<YieldTab*>();
+    form.PageControl1->setCurrentWidget(yield);
+    yield->CBVytZapojeni->SetItemIndex(2);
+    yield->CircuitPicked();
+    yield->EVytZdroj->SetText("0.8");
+    yield->EVytZdrojTol->SetText("1");
+    yield->EVytProud->SetText("50");
+    yield->CBVytProudJednotka->SetItemIndex(0);
+    yield->EVytProudTol->SetText("100");
+    yield->EVytOknoOd->SetText("3.234");
+    yield->EVytOknoDo->SetText("3.366");
+    yield->CBVytRada->SetItemIndex(4);
+    yield->BtnVytHledej->click();
     ProcessMessages();
 }
 
@@ -127,6 +159,8 @@ int main(int argc, char** argv) {
         if (!form.grab().save(folder.filePath(QStringLiteral("divider-no-design.png")))) return 1;
         EnterChangedValueExample(form);
         if (!form.grab().save(folder.filePath(QStringLiteral("network-out-of-date.png")))) return 1;
+        EnterFeedbackExample(form);
+        if (!form.grab().save(folder.filePath(QStringLiteral("yield-feedback.png")))) return 1;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +141,25 @@ class KeyboardTest : public QObject {
         grid.ChooseCsvFile = [] { return QString(); };
         grid.SaveAsCsv();
         QVERIFY(fixture.TakeMessages().empty());
+    }
+
+    // In the save dialog as a user types it: a name without a suffix is saved as .csv.
+    void aNameTypedWithoutSuffixIsSavedAsCsv() {
+        FormFixture fixture;
+        SearchDesigns(fixture.form);
+        StringGrid& grid = *fixture.form.TSDelic->SGDelic;
+        QTemporaryDir folder;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setDirectory(folder.path());
+            dialog->selectFile("návrhy");
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        grid.SaveAsCsv();
+        const QString saved = QDir(folder.path()).filePath("návrhy.csv");
+        QCOMPARE(ReadAll(saved), QString::fromStdString(CommaSeparated(RowsOf(grid))));
+        QVERIFY(!QFile::exists(QDir(folder.path()).filePath("návrhy")));
     }
 
     void ctrlTabAndCtrlPageKeysMoveBetweenTabsAndCtrlQCloses() {

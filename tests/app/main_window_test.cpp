@@ -85,8 +85,8 @@ void MainWindowTest::windowOpensAtItsStartSizeCentredAndCanBeMaximised() {
 void MainWindowTest::tabsInOrderWithKombinaceActive() {
     FormFixture fixture;
     TForm1& form = fixture.form;
-    const QStringList captions{"Kombinace",     "Dělič Návrh", "Dělič výpočet",
-                               "Odporové řady", "Sítě",        "Tolerance"};
+    const QStringList captions{"Kombinace", "Dělič Návrh", "Dělič výpočet", "Odporové řady",
+                               "Sítě",      "Tolerance",   "Výtěžnost"};
     // The tabs after these four are widgets of their own folders.
     const QList<QWidget*> pages{form.TSKombinace, form.TSDelic, form.TSDelic2, form.TabSheet1};
     QCOMPARE(form.PageControl1->count(), captions.size());

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -41,6 +42,8 @@
 #include "shown_text.h"
 #include "tolerance_tab.h"
 #include "tolerance_update.h"
+#include "yield_run.h"
+#include "yield_tab.h"
 
 namespace {
 
@@ -150,6 +153,31 @@ std::set<std::pair<std::string, std::string>> KnownMessages() {
     for (const std::string_view message :
          {NotANumberMessage, OutOfRangeMessage, ExcludedNotANumberMessage, NothingLeftMessage})
         known.emplace("Chyba", std::string(message));
+    // Every message of the yield tab: each field of each circuit not read, or out of range.
+    const auto yieldMessage = [&known](int circuit, const std::function<void(YieldTexts&)>& typed) {
+        YieldFields fields{
+            {"5", "1", "1", "1", "1k", "1", "1", "2", "", ""}, {}, std::nullopt, 100};
+        fields.choices.circuit = circuit;
+        typed(fields.texts);
+        const auto reading = ReadYieldInputs(fields, '.');
+        if (const auto* message = std::get_if<Message>(&reading.outcome))
+            known.emplace("Chyba", message->text);
+    };
+    using Field = std::string YieldTexts::*;
+    for (int circuit = 0; circuit < static_cast<int>(CircuitCount); ++circuit) {
+        for (const Field field :
+             {&YieldTexts::source, &YieldTexts::sourceTolerance, &YieldTexts::current,
+              &YieldTexts::currentTolerance, &YieldTexts::load, &YieldTexts::loadTolerance,
+              &YieldTexts::windowLow, &YieldTexts::windowHigh, &YieldTexts::i1Low,
+              &YieldTexts::i1High}) {
+            for (const char* text : {"x", "101", "-1", "0"})
+                yieldMessage(circuit, [&](YieldTexts& t) { t.*field = text; });
+        }
+        yieldMessage(circuit, [](YieldTexts& t) {
+            t.i1Low = "2";
+            t.i1High = "1";
+        });
+    }
     for (const auto& [name, content] : OwnValueFiles) {
         const auto read = ReadOwnValues(content);
         if (const auto* message = std::get_if<Message>(&read))
@@ -202,15 +230,17 @@ TextGrid GridTexts(const StringGrid& grid) {
 }
 
 NetworkTab& NetworkTabOf(const TForm1& form) { return *form.findChild<NetworkTab*>(); }
+YieldTab& YieldTabOf(const TForm1& form) { return *form.findChild<YieldTab*>(); }
 
 // The texts of the four result grids, to tell whether an action ran a search.
 struct ResultGrids {
-    TextGrid series, parallel, divider, network;
+    TextGrid series, parallel, divider, network, yield;
     explicit ResultGrids(const TForm1& form)
         : series(GridTexts(*form.TSKombinace->SGSeriove)),
           parallel(GridTexts(*form.TSKombinace->SGParalelni)),
           divider(GridTexts(*form.TSDelic->SGDelic)),
-          network(GridTexts(*NetworkTabOf(form).SGSite)) {}
+          network(GridTexts(*NetworkTabOf(form).SGSite)),
+          yield(GridTexts(*YieldTabOf(form).SGVyt)) {}
 };
 
 // Whether the combination grids show what a search of the tab's present fields shows.
@@ -256,6 +286,15 @@ bool NetworkGridMatchesFields(const TForm1& form) {
     return answer && answer->grid == GridTexts(*tab.SGSite);
 }
 
+// Whether the yield grid shows what a search of the tab's present fields shows.
+bool YieldGridMatchesFields(const TForm1& form) {
+    const YieldTab& tab = YieldTabOf(form);
+    YieldSteps unwatched;
+    const auto outcome = RunYieldSearch(tab.Fields(), SystemDecimalSeparator(), unwatched);
+    const auto* view = ResultOf(outcome);
+    return view != nullptr && view->grid == GridTexts(*tab.SGVyt);
+}
+
 // What the tolerance tab holds and shows, to tell whether an action changed it.
 struct ToleranceShown {
     ToleranceTexts texts;
@@ -267,9 +306,11 @@ struct ToleranceShown {
                 tab.ER1->Text(),        tab.ER1Tolerance->Text(),
                 tab.ER2->Text(),        tab.ER2Tolerance->Text(),
                 tab.EIout->Text(),      tab.EIoutTolerance->Text(),
-                tab.EWindowLow->Text(), tab.EWindowHigh->Text()},
-          choices{tab.CBR1Unit->ItemIndex(), tab.CBR2Unit->ItemIndex(), tab.CBIoutUnit->ItemIndex(),
-                  tab.CBDistribution->ItemIndex()},
+                tab.EWindowLow->Text(), tab.EWindowHigh->Text(),
+                tab.ELoad->Text(),      tab.ELoadTolerance->Text()},
+          choices{tab.CBR1Unit->ItemIndex(),   tab.CBR2Unit->ItemIndex(),
+                  tab.CBIoutUnit->ItemIndex(), tab.CBDistribution->ItemIndex(),
+                  tab.CBCircuit->ItemIndex(),  tab.CBLoadUnit->ItemIndex()},
           view{GridTexts(*tab.SGTolerance),
                tab.LblShare->Text().empty() ? std::nullopt : std::optional(tab.LblShare->Text()),
                tab.LblMessage->text().toStdString()} {}
@@ -278,7 +319,9 @@ struct ToleranceShown {
         return texts == other.texts && choices.r1Unit == other.choices.r1Unit &&
                choices.r2Unit == other.choices.r2Unit &&
                choices.ioutUnit == other.choices.ioutUnit &&
-               choices.distribution == other.choices.distribution && view.grid == other.view.grid &&
+               choices.distribution == other.choices.distribution &&
+               choices.circuit == other.choices.circuit &&
+               choices.loadUnit == other.choices.loadUnit && view.grid == other.view.grid &&
                view.windowShare == other.view.windowShare && view.message == other.view.message;
     }
 };
@@ -437,18 +480,21 @@ void MonkeyTest::ChooseOwnValueFiles(QTemporaryDir& folder) {
             std::ofstream(QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString())
                 << content;
     }
-    NetworkTabOf(*form_).ChooseValuesFile = [this, &folder] {
+    const auto choose = [this, &folder] {
         const std::string name = Choose(OwnValueFiles).first;
         lastActions_.push_back("choose file \"" + QString::fromStdString(name) + "\"");
         if (name.empty()) return std::string();
         return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString();
     };
+    NetworkTabOf(*form_).ChooseValuesFile = choose;
+    YieldTabOf(*form_).ChooseValuesFile = choose;
 }
 
 void MonkeyTest::Pick(DropDownList& list) {
     const NetworkTab& network = NetworkTabOf(*form_);
     const bool seriesList = &list == form_->TSKombinace->CBRady ||
-                            &list == form_->TSDelic->CBDRady || &list == network.CBSiteRada;
+                            &list == form_->TSDelic->CBDRady || &list == network.CBSiteRada ||
+                            &list == YieldTabOf(*form_).CBVytRada;
     std::vector<int> weights = seriesList ? SeriesWeights
                                : &list == network.CBSiteSoucastek
                                    ? PartWeights
@@ -469,8 +515,9 @@ QString MonkeyTest::CheckWindow() {
     }
     if (!form_->isEnabled()) return "the window is left disabled";
     const NetworkTab& network = NetworkTabOf(*form_);
-    for (const TextLabel* status : {form_->TSKombinace->LblStatusPopis,
-                                    form_->TSDelic->LblDStatusPopis, network.LblSiteStatus}) {
+    for (const TextLabel* status :
+         {form_->TSKombinace->LblStatusPopis, form_->TSDelic->LblDStatusPopis,
+          network.LblSiteStatus, YieldTabOf(*form_).LblVytStatus}) {
         // A stage's text ends in "..."; after a search, the label is empty or tells why counts
         // of parts show no rows.
         if (status->text().endsWith("...")) return "a status label still shows " + status->text();
@@ -485,7 +532,8 @@ QString MonkeyTest::CheckWindow() {
     }
     for (const StringGrid* grid :
          {form_->TSKombinace->SGSeriove, form_->TSKombinace->SGParalelni, form_->TSDelic->SGDelic,
-          form_->TabSheet1->SGRady, network.SGSite, tolerance_->SGTolerance}) {
+          form_->TabSheet1->SGRady, network.SGSite, tolerance_->SGTolerance,
+          YieldTabOf(*form_).SGVyt}) {
         for (int row = 0; row < grid->RowCount(); ++row) {
             for (int column = 0; column < grid->ColumnCount(); ++column) {
                 const std::string cell = grid->Cell(column, row);
@@ -528,6 +576,9 @@ QString MonkeyTest::CheckSearchResults(const ResultGrids& before) {
     }
     if (after.network != before.network && !NetworkGridMatchesFields(*form_)) {
         return "SGSite does not show the search of the present fields";
+    }
+    if (after.yield != before.yield && !YieldGridMatchesFields(*form_)) {
+        return "SGVyt does not show the search of the present fields";
     }
     return {};
 }

@@ -31,7 +31,11 @@ TEST(WindowCommandLineTest, AnswersHelpAndVersion) {
     EXPECT_EQ(help.action, Action::Help);
     EXPECT_NE(help.text.find("--reset"), std::string::npos);
     EXPECT_NE(help.text.find("Vypíše verzi"), std::string::npos);
-    EXPECT_NE(Read({"-h"}, Language::English).text.find("Prints the version"), std::string::npos);
+    // CLI11's own headings speak the language too.
+    EXPECT_NE(help.text.find("Použití: ohmira [VOLBY]\n\nVolby:\n"), std::string::npos);
+    const std::string english = Read({"-h"}, Language::English).text;
+    EXPECT_NE(english.find("Prints the version"), std::string::npos);
+    EXPECT_NE(english.find("Usage: ohmira [OPTIONS]\n\nOptions:\n"), std::string::npos);
     EXPECT_EQ(Read({"--version", "-platform", "xcb"}).action, Action::Version);
     EXPECT_EQ(WindowVersionText().substr(0, 7), "ohmira ");
 }

@@ -102,6 +102,9 @@ class WindowMemoryTest : public QObject {
         QVERIFY(form.TSDelic->EDelicParametr->isEnabled());
         QCOMPARE(form.TSDelic->Label11->Text(), "R2:");
         QCOMPARE(form.TSDelic2->LblDelic2Uout1->Text(), " 5.000 V");
+        // A resistor code says what it reads as, as when it was typed.
+        QCOMPARE(form.TSKombinace->EHodnota->Note(), "= 4k70");
+        QCOMPARE(NetworkOf(form).ESiteHodnota->Note(), "= 3k30");
         QCOMPARE(form.TabSheet1->SGRady->Cell(1, 0), " 1.10");  // E24
         QCOMPARE(RowsOf(*ToleranceOf(form).SGTolerance), tolerances);
         // No search ran.

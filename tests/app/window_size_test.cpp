@@ -98,7 +98,8 @@ class WindowSizeTest : public QObject {
                                   "TSSite",      "TSTolerance",     "SGSeriove", "SGParalelni",
                                   "Label4",      "Label5",          "SGDelic",   "SGRady",
                                   "SGSite",      "SGTolerance",     "Label44",   "HistogramChart",
-                                  "LblVysledky", "LblSiteVysledky", "ImgSite"};
+                                  "LblVysledky", "LblSiteVysledky", "ImgSite",   "TSVyteznost",
+                                  "SGVyt",       "LblVytVysledky"};
         for (auto place = start.begin(); place != start.end(); ++place) {
             if (!growing.contains(place.key())) QCOMPARE(grown.value(place.key()), place.value());
         }

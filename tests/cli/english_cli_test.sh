@@ -77,7 +77,7 @@ help=$("$cli" --lang en divider --help)
 for name in '"Divider design" tab' '"I1 max:"' '"Build from pair"'; do
     [[ $help == *"$name"* ]] || { echo "FAILED: divider help without $name"; failures=$((failures + 1)); }
 done
-for command in "" combine divider calc series network tolerance format; do
+for command in "" combine divider calc series network tolerance format yield; do
     # shellcheck disable=SC2086
     if "$cli" --lang en $command --help | grep -q '[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„]'; then
         echo "FAILED: Czech in the help of '$command'"

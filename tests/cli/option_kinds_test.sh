@@ -40,8 +40,9 @@ expect_usage "--iout: $unit U" -- divider --uin 12 --uout 5 --iout 1 U
 expect_usage "--iout: $unit µ" -- "${tolerance[@]}" --iout 1 µ
 
 # A value whose unit may follow, missing: the message counts no unit.
-expect_usage "--current: chybí VALUE [n|u|m|A]" -- calc 1 --voltage 10 --r1 1 --r2 1 --current
-expect_usage "--given: chybí R1|R2 VALUE [R|k|M]" -- divider --uin 1 --uout 2 --given R1
+expect_usage "--current: chybí HODNOTA [n|u|m|A]" -- calc 1 --voltage 10 --r1 1 --r2 1 --current
+expect_usage "--given: chybí R1|R2 HODNOTA [R|k|M]" -- divider --uin 1 --uout 2 --given R1
+expect_usage "--given: R1|R2 VALUE [R|k|M] missing" -- --lang en divider --uin 1 --uout 2 --given R1
 
 # Whole numbers: decimal digits in the range, nothing else.
 for text in 0x10 0b1 1e1 +5 ' 5' 5.0 0 1001 -1 ''; do
@@ -104,8 +105,9 @@ expect_usage "Nečekaný argument: $forty…" -- series E6 "$long"
 expect_usage "--best: musí být celé číslo od 1 do 1000, ne $forty…" -- network 1k --best="$long"
 expect_usage "--lang: jazyk musí být cs nebo en, ne „?[31m${forty:0:35}…“" -- --lang $'\e[31m'"$long" combine 1
 
-# Help states every default and names the choices.
-help_of() { "$cli" "$@" --help | tr -s ' \n' ' '; }
+# Help states every default and names the choices, in either language.
+help_of() { "$cli" --lang en "$@" --help | tr -s ' \n' ' '; }
+czech_help_of() { "$cli" "$@" --help | tr -s ' \n' ' '; }
 for text in "--series NAME The series of both resistors: E6, E12, E24, E48, E96 or E192 (default E12)" \
     "multiplier R|k|M The multiplier of the value: R, k or M (default R)" \
     "--known VALUE [R|k|M] A known resistor, whose partner alone is searched, in ohms unless a multiplier R, k or M follows"; do
@@ -121,8 +123,31 @@ done
     || { echo "FAILED: calc --help: the current in microamperes"; failures=$((failures + 1)); }
 [[ $(help_of network) == *"--best N The best networks of each count of resistors (1 to 1000, default 10)"* ]] \
     || { echo "FAILED: network --help: --best"; failures=$((failures + 1)); }
-for command in "" format series calc combine divider network tolerance; do
+for text in "--series NÁZEV Řada obou odporů: E6, E12, E24, E48, E96 nebo E192 (výchozí E12)" \
+    "multiplier R|k|M Násobitel hodnoty: R, k nebo M (výchozí R)" \
+    "--known HODNOTA [R|k|M] Známý odpor, ke kterému se hledá jen partner, v ohmech, pokud nenásleduje násobitel R, k nebo M; kód odporu"; do
+    [[ $(czech_help_of combine) == *"$text"* ]] || { echo "FAILED: Czech combine --help lacks '$text'"; failures=$((failures + 1)); }
+done
+[[ $(czech_help_of network) == *"--best N Nejlepších sítí pro každý počet odporů (1 až 1000, výchozí 10)"* ]] \
+    || { echo "FAILED: Czech network --help: --best"; failures=$((failures + 1)); }
+[[ $(czech_help_of tolerance) == *"--window OD DO Okno UOUT ve voltech: od a do (bez výchozí hodnoty)"* ]] \
+    || { echo "FAILED: Czech tolerance --help: --window"; failures=$((failures + 1)); }
+for command in "" format series calc combine divider network tolerance yield; do
     [[ $(help_of $command) != *"INT"* && $(help_of $command) != *"->"[0-9]* ]] \
         || { echo "FAILED: $command --help shows CLI11's numbers"; failures=$((failures + 1)); }
 done
+
+# The Czech help has CLI11's headings and markers in Czech, and nothing of the English.
+for command in "" format series calc combine divider network tolerance yield; do
+    # shellcheck disable=SC2086
+    help=$("$cli" $command --help)
+    [[ $help == *"Použití: ohmira-cli"* && $help == *$'\nVolby:\n'* && $help == *"Vypíše tuto nápovědu a skončí"* ]] \
+        || { echo "FAILED: '$command' --help without Czech headings"; failures=$((failures + 1)); }
+    for english in Usage: Options: Positionals: Subcommands: REQUIRED Excludes: Needs: OPTIONS " the " " in " " of "; do
+        [[ $help != *"$english"* ]] || { echo "FAILED: '$command' --help has '$english'"; failures=$((failures + 1)); }
+    done
+done
+# Descriptions start in one column, counted in characters: NÁZEV takes five, in six bytes.
+"$cli" divider --help | grep -qx '  --series NÁZEV              Řada R1 a R2: E6, E12, E24, E48, E96 nebo E192 (výchozí E12)' \
+    || { echo "FAILED: Czech divider --help: --series out of line"; failures=$((failures + 1)); }
 finish

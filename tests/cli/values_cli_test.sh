@@ -25,6 +25,6 @@ expect 2 "" -- format weight 1
 expect 2 "" -- series E7
 expect 2 "" --
 for command in "" format series; do
-    "$cli" $command --help | grep -q '^Usage:' || { echo "FAILED: $command --help"; failures=$((failures + 1)); }
+    "$cli" $command --help | grep -q '^Použití:' || { echo "FAILED: $command --help"; failures=$((failures + 1)); }
 done
 finish

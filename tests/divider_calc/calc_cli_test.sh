@@ -43,5 +43,5 @@ expect 2 "" -- calc 1 --voltage 10 --r1 10 m --r2 10 k
 expect 2 "" -- calc 1 --voltage 10 --r1 10 k --r2 10 k --current 1 mA
 expect 2 "" -- calc 1 --voltage 10 --r1 10 k
 expect 2 "" -- calc 1 --voltage 10 --r1 --r2 10 k
-"$cli" calc --help | grep -q '^Usage:' || { echo "FAILED: calc --help"; failures=$((failures + 1)); }
+"$cli" calc --help | grep -q '^Použití:' || { echo "FAILED: calc --help"; failures=$((failures + 1)); }
 finish

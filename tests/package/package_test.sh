@@ -54,11 +54,11 @@ for program in ohmira ohmira-cli; do
     [[ -s $work/man.log ]] && { cat "$work/man.log"; fail "the man page of $program renders with warnings"; }
 done
 page=$(<"$work/ohmira-cli.page")
-commands=$("$cli" --help | awk '/^Subcommands:$/ { listed = 1; next } /^[^ ]/ { listed = 0 } listed && NF { print $1 }')
+commands=$("$cli" --lang en --help | awk '/^Subcommands:$/ { listed = 1; next } /^[^ ]/ { listed = 0 } listed && NF { print $1 }')
 [[ -n $commands ]] || fail "ohmira-cli --help lists no subcommands"
 for command in $commands; do
     grep -qx "   $command" <<<"$page" || fail "the man page has no section for '$command'"
-    for option in $("$cli" "$command" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u); do
+    for option in $("$cli" --lang en "$command" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u); do
         grep -q -- "$option" <<<"$page" || fail "the man page does not name $command $option"
     done
 done

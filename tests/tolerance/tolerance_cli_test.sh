@@ -95,7 +95,7 @@ expect 2 "" -- tolerance --uin 12 --r1 1 k --r2 1 k --samples 10000001
 expect 2 "" -- tolerance --uin 12 --r1 1 k --r2 1 k --seed -1
 expect 2 "" -- tolerance --uin 12 --r1 1 k --r2 1 k --seed 18446744073709551616
 expect 2 "" -- tolerance --uin 12 --r1 1 k --r2 1 k --window 1
-"$cli" tolerance --help | grep -q '^Usage:' || { echo "FAILED: tolerance --help"; failures=$((failures + 1)); }
+"$cli" tolerance --help | grep -q '^Použití:' || { echo "FAILED: tolerance --help"; failures=$((failures + 1)); }
 # The other circuits, their outputs by hand without tolerances: a feedback regulator 0.8 V x
 # (1 + 31.6k / 10k) + 50 nA x 31.6k, a three-terminal one 1.25 V x (1 + 390 / 240) + 50 uA x 390,
 # a divider 2k / 2k into 2k: 12 V x 1k / 3k.

@@ -34,12 +34,14 @@ ToleranceTexts TextsOf(const ToleranceTab& tab) {
             tab.ER1->Text(),        tab.ER1Tolerance->Text(),
             tab.ER2->Text(),        tab.ER2Tolerance->Text(),
             tab.EIout->Text(),      tab.EIoutTolerance->Text(),
-            tab.EWindowLow->Text(), tab.EWindowHigh->Text()};
+            tab.EWindowLow->Text(), tab.EWindowHigh->Text(),
+            tab.ELoad->Text(),      tab.ELoadTolerance->Text()};
 }
 
 ToleranceChoices ChoicesOf(const ToleranceTab& tab) {
-    return {tab.CBR1Unit->ItemIndex(), tab.CBR2Unit->ItemIndex(), tab.CBIoutUnit->ItemIndex(),
-            tab.CBDistribution->ItemIndex()};
+    return {tab.CBR1Unit->ItemIndex(),   tab.CBR2Unit->ItemIndex(),
+            tab.CBIoutUnit->ItemIndex(), tab.CBDistribution->ItemIndex(),
+            tab.CBCircuit->ItemIndex(),  tab.CBLoadUnit->ItemIndex()};
 }
 
 // What the plain update makes of the fields and lists the tab shows now.
@@ -82,7 +84,7 @@ class ToleranceTabTest : public QObject {
         FormFixture fixture;
         ToleranceTab& tab = TabOf(fixture.form);
         const QTabWidget& pages = *fixture.form.PageControl1;
-        QCOMPARE(pages.indexOf(&tab), pages.count() - 1);
+        QCOMPARE(pages.indexOf(&tab), 5);
         QCOMPARE(pages.tabText(pages.indexOf(&tab)), QString("Tolerance"));
         QCOMPARE(RowOf(*tab.SGTolerance, 0), Header);
         QCOMPARE(RowOf(*tab.SGTolerance, 1),
@@ -118,12 +120,15 @@ class ToleranceTabTest : public QObject {
         ToleranceTab& tab = TypeTenOverTen(fixture.form);
         Retype(*tab.EWindowLow, "5.9");
         Retype(*tab.EWindowHigh, "6.1");
+        // The fields of RL stand hidden in the place of IOUT's while the circuit has no RL.
         for (EditField* field : tab.findChildren<EditField*>()) {
+            if (!field->isVisibleTo(&tab)) continue;
             tab.SGTolerance->SetCell(1, 1, "-");
             Retype(*field, QString::fromStdString(field->Text()));
             QVERIFY2(tab.SGTolerance->Cell(1, 1) != "-", qPrintable(field->objectName()));
         }
         for (DropDownList* list : tab.findChildren<DropDownList*>()) {
+            if (!list->isVisibleTo(&tab)) continue;
             tab.SGTolerance->SetCell(1, 1, "-");
             PickItem(*list, std::max(list->ItemIndex(), 0));
             QVERIFY2(tab.SGTolerance->Cell(1, 1) != "-", qPrintable(list->objectName()));

@@ -59,6 +59,7 @@ expect_stderr "Tolerance UIN musí být alespoň 0 % a méně než 100 %."
 expect_usage "--tol: třída tolerance musí být 10, 5, 2, 1, 0.5, 0.25 nebo 0.1, ne 3" -- yield --circuit divider --uin 5 --window 3 4 --tol 3 --series E6
 expect_usage "--vref: zapojení divider takový vstup nemá" -- yield --circuit divider --vref 5 --window 3 4 --tol 1 --series E6
 expect_usage "--uin: zapojení rload ho potřebuje" -- yield --circuit rload --rload 1k --window 3 4 --tol 1 --series E6
-expect_usage "--series: zadejte --series S nebo --values FILE" -- yield --circuit divider --uin 5 --window 3 4 --tol 1
+expect_usage "--series: zadejte --series NÁZEV nebo --values SOUBOR" -- yield --circuit divider --uin 5 --window 3 4 --tol 1
+expect_usage "--values: název souboru je prázdný" -- yield --circuit divider --uin 5 --window 3 4 --tol 1 --values ''
 
 finish

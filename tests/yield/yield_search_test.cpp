@@ -7,6 +7,8 @@
 
 #include "case_name.h"
 #include "value_list.h"
+#include "yield_grid.h"
+#include "yield_inputs.h"
 
 namespace {
 
@@ -158,5 +160,76 @@ TEST_P(NoPairs, SayWhyNoPairTakesPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Yield, NoPairs, testing::ValuesIn(NoPairCases), CaseName<NoPairCase>);
+
+}  // namespace
+
+namespace {
+
+// The extremes of the output over a grid of 9 steps along each input, corners included.
+UoutRange GridExtremes(const CircuitTolerances& c) {
+    constexpr int Steps = 8;
+    UoutRange range{INFINITY, -INFINITY};
+    std::array<int, QuantityCount> step{};
+    for (;;) {
+        CircuitPoint point{};
+        for (std::size_t q = 0; q < QuantityCount; ++q)
+            point[q] = c.inputs[q].At(-1 + 2.0 * step[q] / Steps);
+        const double uout = Uout(c.circuit, point);
+        range.low = std::min(range.low, uout);
+        range.high = std::max(range.high, uout);
+        std::size_t q = 0;
+        while (q < QuantityCount && ++step[q] > Steps) step[q++] = 0;
+        if (q == QuantityCount) return range;
+    }
+}
+
+TEST(Enough, IsTheLoosestClassWhoseDenseGridStaysInsideTheWindow) {
+    const YieldSearchInputs cases[] = {
+        Inputs(Circuit::Divider, {12, 0.01}, {0.001, 0.1}, 0.01, 3.2, 3.5, {2000.0, 1000.0}),
+        Inputs(Circuit::LoadResistor, {5, 0.005}, {10000, 0.05}, 0.01, 2.3, 2.7, {1000.0, 1100.0}),
+        Inputs(Circuit::Feedback, {0.8, 0.005}, {50e-9, 1}, 0.01, 3.234, 3.366,
+               {102000.0, 332000.0}),
+        Inputs(Circuit::Adjust, {1.25, 0.01}, {50e-6, 1}, 0.01, 3.2, 3.4, {240.0, 390.0}),
+        Inputs(Circuit::Divider, {12, 0.05}, {0, 0}, 0.01, 3.2, 3.4, {2000.0, 1000.0}),
+    };
+    for (const YieldSearchInputs& inputs : cases) {
+        for (const double r1 : inputs.values) {
+            for (const double r2 : inputs.values) {
+                const PairYield pair = PairFigures(inputs, r1, r2);
+                CircuitTolerances circuit = inputs.circuit;
+                circuit[Quantity::R1].nominal = r1;
+                circuit[Quantity::R2].nominal = r2;
+                const UoutRange grid = GridExtremes(circuit);
+                EXPECT_NEAR(pair.worstCase.low, grid.low, 1e-12 * std::fabs(grid.low));
+                EXPECT_NEAR(pair.worstCase.high, grid.high, 1e-12 * std::fabs(grid.high));
+                std::optional<std::size_t> loosest;
+                for (std::size_t index = ResistorClasses.size(); index-- > 0;) {
+                    const double tolerance = std::stod(std::string(ResistorClasses[index])) / 100;
+                    circuit[Quantity::R1].tolerance = tolerance;
+                    circuit[Quantity::R2].tolerance = tolerance;
+                    const UoutRange range = GridExtremes(circuit);
+                    if (range.low >= inputs.low && range.high <= inputs.high) loosest = index;
+                }
+                EXPECT_EQ(EnoughClass(inputs, pair), loosest) << r1 << " / " << r2;
+            }
+        }
+    }
+}
+
+TEST(YieldText, ReadsAHundredOnlyForAWorstCaseInsideTheWindow) {
+    PairYield pair;
+    pair.margin = 0;
+    pair.yield = 1;
+    EXPECT_EQ(YieldText(pair), "100");
+    pair.margin = -1e-9;
+    for (const double yield : {1.0, 0.9999999, 0.99999996}) {
+        pair.yield = yield;
+        EXPECT_EQ(YieldText(pair), "99.9999");
+    }
+    pair.yield = 0.79246749;
+    EXPECT_EQ(YieldText(pair), "79.2467");
+    pair.yield = 0;
+    EXPECT_EQ(YieldText(pair), "0.0000");
+}
 
 }  // namespace
