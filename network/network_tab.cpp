@@ -1,7 +1,5 @@
 #include "network_tab.h"
 
-#include <QFileDialog>
-
 #include "busy_search.h"
 #include "fonts.h"
 #include "growth.h"
@@ -9,6 +7,7 @@
 #include "network_grid.h"
 #include "network_run.h"
 #include "number_entry.h"
+#include "own_values_dialog.h"
 #include "results_watch.h"
 #include "tab_host.h"
 #include "tool_tips.h"
@@ -77,12 +76,7 @@ class NetworkOnWindow final : public BusySteps<NetworkSteps> {
 
 NetworkTab::NetworkTab(TabHost& host) : host_(host) {
     setObjectName("TSSite");
-    ChooseValuesFile = [this] {
-        const QString path = QFileDialog::getOpenFileName(
-            this, ShownText(QT_TRANSLATE_NOOP("Ohmira", "Vlastní hodnoty")), QString(),
-            ShownText(QT_TRANSLATE_NOOP("Ohmira", "Textové soubory (*.txt);;Všechny soubory (*)")));
-        return path.toStdString();
-    };
+    ChooseValuesFile = [this] { return AskForOwnValuesFile(*this); };
     CreateControls();
     BindEvents();
     RememberOwnValues();

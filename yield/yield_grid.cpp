@@ -22,13 +22,6 @@ std::string ClassText(std::optional<std::size_t> index) {
     return index ? std::string(ResistorClasses[*index]) : "NA";
 }
 
-CircuitTolerances WithPair(const YieldSearchInputs& inputs, const PairYield& pair) {
-    CircuitTolerances circuit = inputs.circuit;
-    circuit[Quantity::R1].nominal = pair.r1;
-    circuit[Quantity::R2].nominal = pair.r2;
-    return circuit;
-}
-
 // The name of `ohms` among the names of the list's values.
 const std::string& NameOf(double ohms, std::span<const double> values,
                           std::span<const std::string> names) {
@@ -44,7 +37,7 @@ std::string YieldText(const PairYield& pair) {
 }
 
 std::optional<std::size_t> EnoughClass(const YieldSearchInputs& inputs, const PairYield& pair) {
-    CircuitTolerances circuit = WithPair(inputs, pair);
+    CircuitTolerances circuit = PairCircuit(inputs, pair.r1, pair.r2);
     for (std::size_t index = 0; index < ResistorClasses.size(); ++index) {
         const double tolerance = *ParseNumber(ResistorClasses[index], '.') / 100;
         circuit[Quantity::R1].tolerance = tolerance;
@@ -60,7 +53,7 @@ TextGrid YieldGridText(const YieldSearchInputs& inputs, std::span<const PairYiel
     if (pairs.empty()) return grid;
     const std::vector<std::string> names = PartNames(inputs.values);
     for (const PairYield& pair : pairs) {
-        const CircuitTolerances circuit = WithPair(inputs, pair);
+        const CircuitTolerances circuit = PairCircuit(inputs, pair.r1, pair.r2);
         const PairLoad load = PairLoadAt(circuit.circuit, circuit.Nominal(), pair.nominal);
         grid.push_back({NameOf(pair.r1, inputs.values, names),
                         NameOf(pair.r2, inputs.values, names), Volts(pair.nominal),

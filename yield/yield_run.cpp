@@ -17,11 +17,8 @@ Outcome<YieldView> RunYieldSearch(const YieldFields& fields, char decimalSeparat
                        result.noPair == NoPair::None,
                        {}};
         for (const PairYield& pair : result.pairs) {
-            CircuitDesign design{inputs.circuit, fields.choices.distribution, inputs.low,
-                                 inputs.high};
-            design.circuit[Quantity::R1].nominal = pair.r1;
-            design.circuit[Quantity::R2].nominal = pair.r2;
-            view.designs.push_back(design);
+            view.designs.push_back({PairCircuit(inputs, pair.r1, pair.r2),
+                                    fields.choices.distribution, inputs.low, inputs.high});
         }
         guard.Check(view.grid);
         return Outcome<YieldView>{std::move(view)};

@@ -1,8 +1,17 @@
 #include "yield_search.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cfenv>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <queue>
+#include <system_error>
+#include <thread>
 
 #include "yield_integral.h"
 
@@ -20,13 +29,6 @@ constexpr int PairBoundCells = 4;
 
 long long RankedYield(double yield) { return std::llround(yield / EqualYields); }
 
-CircuitTolerances WithPair(const YieldSearchInputs& inputs, double r1, double r2) {
-    CircuitTolerances circuit = inputs.circuit;
-    circuit[Quantity::R1].nominal = r1;
-    circuit[Quantity::R2].nominal = r2;
-    return circuit;
-}
-
 bool Touches(const YieldSearchInputs& inputs, const UoutRange& range) {
     return range.high >= inputs.low && range.low <= inputs.high;
 }
@@ -42,7 +44,7 @@ bool WithinI1(const YieldSearchInputs& inputs, double i1) {
 // corner of the other inputs: then the pairs of r1 that touch the window are one run of R2.
 // +1 rising, -1 falling, 0 not the same way.
 int DirectionInR2(const YieldSearchInputs& inputs, double r1) {
-    CircuitTolerances circuit = WithPair(inputs, r1, inputs.values.front());
+    CircuitTolerances circuit = PairCircuit(inputs, r1, inputs.values.front());
     const double lowest = inputs.values.front() * (1 - circuit[Quantity::R2].tolerance);
     const double highest = inputs.values.back() * (1 + circuit[Quantity::R2].tolerance);
     std::array<std::size_t, QuantityCount> varying{};
@@ -72,7 +74,7 @@ std::pair<std::size_t, std::size_t> TouchingRun(const YieldSearchInputs& inputs,
     const std::vector<double>& values = inputs.values;
     const int direction = DirectionInR2(inputs, r1);
     if (direction == 0) return {0, values.size()};
-    const auto worst = [&](double r2) { return WorstCaseUout(WithPair(inputs, r1, r2)); };
+    const auto worst = [&](double r2) { return WorstCaseUout(PairCircuit(inputs, r1, r2)); };
     // Rising: from the first R2 whose highest output reaches the window's low edge up to the
     // last whose lowest output is still below its high edge; falling the other way round.
     const auto first = std::partition_point(values.begin(), values.end(), [&](double r2) {
@@ -88,7 +90,7 @@ std::pair<std::size_t, std::size_t> TouchingRun(const YieldSearchInputs& inputs,
 }
 
 double NominalI1(const YieldSearchInputs& inputs, double r1, double r2) {
-    const CircuitTolerances circuit = WithPair(inputs, r1, r2);
+    const CircuitTolerances circuit = PairCircuit(inputs, r1, r2);
     return PairLoadAt(circuit.circuit, circuit.Nominal(), NominalUout(circuit)).i1;
 }
 
@@ -126,6 +128,117 @@ std::vector<Run> TakingPart(const YieldSearchInputs& inputs, Progress& progress)
     return runs;
 }
 
+// Runs a task for every index of a batch on the machine's cores, the calling thread one of them,
+// and returns once all are done. The threads start with the first batch of more than one task
+// and end with the pool. Between batches, which follow one another closely, they wait awake a
+// little before they sleep, since waking a thread takes as long as a few tasks. Floating-point
+// flags are the raising thread's own: those the tasks raise on the workers are raised again on
+// the calling thread, where its fault check reads them.
+class Workers {
+  public:
+    using Task = std::function<void(std::size_t)>;
+
+    Workers() = default;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    ~Workers() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    // The threads that share a batch, the calling one included.
+    static std::size_t Count() {
+        constexpr std::size_t MostThreads = 8;
+        return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostThreads);
+    }
+
+    void Run(std::size_t count, const Task& task) {
+        if (count > 1 && !started_) Start();
+        {
+            const std::lock_guard lock(mutex_);
+            task_ = &task;
+            count_ = count;
+            next_ = 0;
+            active_ = threads_.size();
+            faults_ = 0;
+            error_ = nullptr;
+            ++batch_;
+        }
+        wake_.notify_all();
+        TakeTasks();
+        AwakeUntil([this] { return active_ == 0; });
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return active_ == 0; });
+        if (faults_ != 0) std::feraiseexcept(faults_);
+        if (error_) std::rethrow_exception(error_);
+    }
+
+  private:
+    // As many threads as the system gives, up to Count(); with none the caller does every task.
+    void Start() {
+        started_ = true;
+        try {
+            for (std::size_t k = 1; k < Count(); ++k) threads_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // The threads started so far share the batches.
+        }
+    }
+
+    void Work() {
+        for (std::size_t seen = 0;;) {
+            const auto woken = [&] { return stopping_ || batch_ != seen; };
+            AwakeUntil(woken);
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, woken);
+            if (stopping_) return;
+            seen = batch_;
+            lock.unlock();
+            std::feclearexcept(FE_ALL_EXCEPT);
+            TakeTasks();
+            const int faults = std::fetestexcept(FE_ALL_EXCEPT);
+            lock.lock();
+            faults_ |= faults;
+            if (--active_ == 0) finished_.notify_one();
+        }
+    }
+
+    void TakeTasks() {
+        for (std::size_t index = next_++; index < count_; index = next_++) {
+            try {
+                (*task_)(index);
+            } catch (...) {
+                const std::lock_guard lock(mutex_);
+                if (!error_) error_ = std::current_exception();
+            }
+        }
+    }
+
+    template <typename Condition>
+    static void AwakeUntil(const Condition& condition) {
+        constexpr int Rounds = 2000;
+        for (int round = 0; round < Rounds && !condition(); ++round) std::this_thread::yield();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::vector<std::thread> threads_;
+    bool started_ = false;
+    // Written under the mutex; atomic where a thread waiting awake reads them.
+    const Task* task_ = nullptr;
+    std::size_t count_ = 0;
+    std::atomic<std::size_t> next_ = 0;
+    std::atomic<std::size_t> batch_ = 0;   // counts the batches, so that a worker sees a new one
+    std::atomic<std::size_t> active_ = 0;  // the workers not yet through the batch
+    std::atomic<bool> stopping_ = false;
+    int faults_ = 0;
+    std::exception_ptr error_;
+};
+
 // The best pairs of the runs, found best first: every run and pair waits with the highest
 // yield it may have. The run or pair of the highest key is taken: a run of more than one pair
 // splits into halves, each with its own bound; a pair gets its yield; a pair with its yield
@@ -141,29 +254,14 @@ class BestFirst {
         std::vector<PairYield> best;
         while (!waiting_.empty()) {
             const Waiting top = waiting_.top();
-            if (best.size() >= inputs_.best && top.key < best.back().yield - 2 * EqualYields) break;
+            if (Finished(best, top)) break;
             waiting_.pop();
-            switch (top.stage) {
-                case Stage::Run:
-                    Split(runs_[top.index], top.key);
-                    break;
-                case Stage::Split: {
-                    const PairYield& pair = pairs_[top.index];
-                    const YieldProblem problem{WithPair(inputs_, pair.r1, pair.r2),
-                                               inputs_.distribution, inputs_.low, inputs_.high};
-                    const double bound = YieldBound(problem, PairBoundCells) + QuadratureAllowance;
-                    waiting_.push({std::min(bound, top.key), top.index, Stage::Bounded});
-                    break;
-                }
-                case Stage::Bounded: {
-                    PairYield& pair = pairs_[top.index];
-                    pair.yield = PairYieldOf(inputs_, pair);
-                    waiting_.push({pair.yield, top.index, Stage::Known});
-                    break;
-                }
-                case Stage::Known:
-                    best.push_back(pairs_[top.index]);
-                    break;
+            if (top.stage == Stage::Bounded) {
+                ComputeYields(top.index, best);
+            } else if (top.stage == Stage::Known) {
+                best.push_back(pairs_[top.index]);
+            } else {
+                Advance(top);
             }
         }
         std::sort(best.begin(), best.end(), RanksBefore);
@@ -182,13 +280,57 @@ class BestFirst {
         bool operator<(const Waiting& other) const { return key < other.key; }
     };
 
+    bool Finished(const std::vector<PairYield>& best, const Waiting& top) const {
+        return best.size() >= inputs_.best && top.key < best.back().yield - 2 * EqualYields;
+    }
+
+    // A run splits; a pair gets its own bound.
+    void Advance(const Waiting& top) {
+        if (top.stage == Stage::Run) {
+            Split(runs_[top.index], top.key);
+            return;
+        }
+        const PairYield& pair = pairs_[top.index];
+        const YieldProblem problem{PairCircuit(inputs_, pair.r1, pair.r2), inputs_.distribution,
+                                   inputs_.low, inputs_.high};
+        const double bound = YieldBound(problem, PairBoundCells) + QuadratureAllowance;
+        waiting_.push({std::min(bound, top.key), top.index, Stage::Bounded});
+    }
+
+    // The yields, one on each core, of the pair `first` and of the pairs that come next with
+    // their own bounds, the runs and pairs before them advanced and the known ones set aside on
+    // the way. Computing a yield early changes no result, only the order of the work.
+    void ComputeYields(std::size_t first, const std::vector<PairYield>& best) {
+        std::vector<std::size_t> batch{first};
+        std::vector<Waiting> known;
+        while (batch.size() < BatchSize && !waiting_.empty()) {
+            const Waiting top = waiting_.top();
+            if (Finished(best, top)) break;
+            waiting_.pop();
+            if (top.stage == Stage::Bounded) {
+                batch.push_back(top.index);
+            } else if (top.stage == Stage::Known) {
+                known.push_back(top);
+            } else {
+                Advance(top);
+            }
+        }
+        for (const Waiting& waiting : known) waiting_.push(waiting);
+        workers_.Run(batch.size(), [&](std::size_t k) {
+            PairYield& pair = pairs_[batch[k]];
+            pair.yield = PairYieldOf(inputs_, pair);
+        });
+        for (const std::size_t index : batch)
+            waiting_.push({pairs_[index].yield, index, Stage::Known});
+    }
+
     // The bound of a whole run: the pair's bound with the tolerance box of R2 widened over the
     // whole run in one cell, which holds for every pair of it.
     double RunBound(const Run& run) const {
         const double tolerance = inputs_.circuit[Quantity::R2].tolerance;
         const double low = inputs_.values[run.first] * (1 - tolerance);
         const double high = inputs_.values[run.last - 1] * (1 + tolerance);
-        YieldProblem problem{WithPair(inputs_, inputs_.values[run.r1], (low + high) / 2),
+        YieldProblem problem{PairCircuit(inputs_, inputs_.values[run.r1], (low + high) / 2),
                              inputs_.distribution, inputs_.low, inputs_.high};
         problem.circuit[Quantity::R2].tolerance = (high - low) / (high + low);
         return YieldBound(problem, BoundCells, Quantity::R2) + QuadratureAllowance;
@@ -217,6 +359,9 @@ class BestFirst {
     std::vector<Run> runs_;
     std::vector<PairYield> pairs_;
     std::priority_queue<Waiting> waiting_;
+    // Enough for every thread, few enough that the yields computed in vain at the end stay few.
+    const std::size_t BatchSize = 2 * Workers::Count();
+    Workers workers_;
 };
 
 NoPair ReasonForNone(const YieldSearchInputs& inputs, double& reach) {
@@ -245,6 +390,13 @@ NoPair ReasonForNone(const YieldSearchInputs& inputs, double& reach) {
 
 }  // namespace
 
+CircuitTolerances PairCircuit(const YieldSearchInputs& inputs, double r1, double r2) {
+    CircuitTolerances circuit = inputs.circuit;
+    circuit[Quantity::R1].nominal = r1;
+    circuit[Quantity::R2].nominal = r2;
+    return circuit;
+}
+
 bool RanksBefore(const PairYield& a, const PairYield& b) {
     const long long yieldA = RankedYield(a.yield), yieldB = RankedYield(b.yield);
     if (yieldA != yieldB) return yieldA > yieldB;
@@ -254,7 +406,7 @@ bool RanksBefore(const PairYield& a, const PairYield& b) {
 }
 
 PairYield PairFigures(const YieldSearchInputs& inputs, double r1, double r2) {
-    const CircuitTolerances circuit = WithPair(inputs, r1, r2);
+    const CircuitTolerances circuit = PairCircuit(inputs, r1, r2);
     PairYield pair;
     pair.r1 = r1;
     pair.r2 = r2;
@@ -269,7 +421,7 @@ double PairYieldOf(const YieldSearchInputs& inputs, const PairYield& pair) {
     if (pair.margin >= 0) return 1;
     if (!Touches(inputs, pair.worstCase)) return 0;
     return YieldOf(
-        {WithPair(inputs, pair.r1, pair.r2), inputs.distribution, inputs.low, inputs.high});
+        {PairCircuit(inputs, pair.r1, pair.r2), inputs.distribution, inputs.low, inputs.high});
 }
 
 YieldSearchResult FindBestYields(const YieldSearchInputs& inputs, Progress& progress) {

@@ -66,6 +66,9 @@ struct YieldSearchResult {
 // to `progress`. Floating-point faults are left to the caller's check.
 YieldSearchResult FindBestYields(const YieldSearchInputs& inputs, Progress& progress);
 
+// The circuit of the inputs with the pair's nominal values.
+CircuitTolerances PairCircuit(const YieldSearchInputs& inputs, double r1, double r2);
+
 // The one pair's figures without its yield: the worst case, the margin and I1.
 PairYield PairFigures(const YieldSearchInputs& inputs, double r1, double r2);
 

@@ -1,7 +1,6 @@
 #include "yield_tab.h"
 
 #include <QAction>
-#include <QFileDialog>
 
 #include "assets.h"
 #include "busy_search.h"
@@ -9,6 +8,7 @@
 #include "growth.h"
 #include "handler_errors.h"
 #include "number_entry.h"
+#include "own_values_dialog.h"
 #include "results_watch.h"
 #include "tab_host.h"
 #include "tool_tips.h"
@@ -89,18 +89,7 @@ class YieldOnWindow final : public BusySteps<YieldSteps> {
   public:
     YieldOnWindow(YieldTab& tab, BusySearch& busy) : BusySteps(busy), tab_(tab) {}
 
-    void TextsRepaired(const YieldTexts& texts) override {
-        tab_.EVytZdroj->SetText(texts.source);
-        tab_.EVytZdrojTol->SetText(texts.sourceTolerance);
-        tab_.EVytProud->SetText(texts.current);
-        tab_.EVytProudTol->SetText(texts.currentTolerance);
-        tab_.EVytZatez->SetText(texts.load);
-        tab_.EVytZatezTol->SetText(texts.loadTolerance);
-        tab_.EVytOknoOd->SetText(texts.windowLow);
-        tab_.EVytOknoDo->SetText(texts.windowHigh);
-        tab_.EVytI1Od->SetText(texts.i1Low);
-        tab_.EVytI1Do->SetText(texts.i1High);
-    }
+    void TextsRepaired(const YieldTexts& texts) override { tab_.ShowTexts(texts); }
 
   private:
     YieldTab& tab_;
@@ -110,12 +99,7 @@ class YieldOnWindow final : public BusySteps<YieldSteps> {
 
 YieldTab::YieldTab(TabHost& host) : host_(host) {
     setObjectName("TSVyteznost");
-    ChooseValuesFile = [this] {
-        const QString path = QFileDialog::getOpenFileName(
-            this, ShownText(QT_TRANSLATE_NOOP("Ohmira", "Vlastní hodnoty")), QString(),
-            ShownText(QT_TRANSLATE_NOOP("Ohmira", "Textové soubory (*.txt);;Všechny soubory (*)")));
-        return path.toStdString();
-    };
+    ChooseValuesFile = [this] { return AskForOwnValuesFile(*this); };
     CreateControls();
     BindEvents();
     CircuitPicked();
@@ -206,8 +190,7 @@ void YieldTab::CreateControls() {
     }
     LblVytVysledky = Place<TextLabel>(this, "LblVytVysledky", {4, 384, 24, 18}, Arial13Bold);
     // No tolerance and no current until typed, as "Tolerance" starts.
-    for (EditField* field : {EVytZdrojTol, EVytProud, EVytProudTol, EVytZatezTol})
-        field->SetText("0");
+    ShowTexts(DefaultYieldTexts);
 
     SetGrowth(*SGVyt, FillsPage);
     SetGrowth(*LblVytVysledky, FollowsBottomLeft);
@@ -250,6 +233,19 @@ YieldFields YieldTab::Fields() const {
         fields.choices.series = CBVytRada->ItemIndex();
     }
     return fields;
+}
+
+void YieldTab::ShowTexts(const YieldTexts& texts) {
+    EVytZdroj->SetText(texts.source);
+    EVytZdrojTol->SetText(texts.sourceTolerance);
+    EVytProud->SetText(texts.current);
+    EVytProudTol->SetText(texts.currentTolerance);
+    EVytZatez->SetText(texts.load);
+    EVytZatezTol->SetText(texts.loadTolerance);
+    EVytOknoOd->SetText(texts.windowLow);
+    EVytOknoDo->SetText(texts.windowHigh);
+    EVytI1Od->SetText(texts.i1Low);
+    EVytI1Do->SetText(texts.i1High);
 }
 
 void YieldTab::Search() {

@@ -60,6 +60,8 @@ class YieldTab : public QWidget {
 
     // What the controls hold for a search.
     YieldFields Fields() const;
+    // Writes the texts into their fields.
+    void ShowTexts(const YieldTexts& texts);
 
     // "Hledej", Enter in a field: one search.
     void Search();
