@@ -40,6 +40,9 @@ constexpr std::string_view QtOptionsWithValue[] = {"-platform",
                                                    "-im"};
 constexpr std::string_view QtFlags[] = {"-reverse", "-widgetcount", "-nograb",
                                         "-dograb",  "-sync",        "-qmljsdebugger"};
+// The options with a value that Qt also reads as "-option=value"; of any other, Qt would leave
+// "=value" unread.
+constexpr std::string_view QtOptionsWithJoinedValue[] = {"-style", "-stylesheet"};
 
 // The name of an argument as Qt compares it: one dash, without "=value".
 std::string_view QtName(std::string_view argument) {
@@ -63,8 +66,11 @@ std::vector<std::string> WithoutQtOptions(int argc, const char* const* argv) {
         const std::string_view name = QtName(argument);
         if (Names(QtFlags, name)) continue;
         if (Names(QtOptionsWithValue, name)) {
-            if (argument.find('=') == std::string_view::npos) ++i;  // the value follows
-            continue;
+            if (argument.find('=') == std::string_view::npos) {
+                ++i;  // the value follows
+                continue;
+            }
+            if (Names(QtOptionsWithJoinedValue, name)) continue;
         }
         kept.emplace_back(argument);
     }

@@ -63,6 +63,11 @@ TEST(WindowCommandLineTest, RefusesWhatOhmiraCliRefusesWithItsWords) {
         {{"4k7"}, Language::Czech, "Nečekaný argument: 4k7\nNápovědu vypíše volba --help.\n"},
         // A value that Qt's option takes, not a stray argument.
         {{"-style"}, Language::Czech, nullptr},
+        // Qt takes "=" after -style and -stylesheet only: any other would go unread.
+        {{"--platform=offscreen"},
+         Language::Czech,
+         "Nečekaný argument: --platform=offscreen\nNápovědu vypíše volba --help.\n"},
+        {{"-stylesheet=look.qss"}, Language::Czech, nullptr},
     };
     for (const UsageCase& c : cases) {
         const WindowCommand command = Read(c.arguments, c.language);
