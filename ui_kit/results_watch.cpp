@@ -50,11 +50,19 @@ ResultsWatch::ResultsWatch(TextLabel& line, std::vector<StringGrid*> grids,
 
 void ResultsWatch::Computed(std::string_view status) {
     computedFor_ = PresentInputs();
+    unseenChange_ = false;
     status_ = status;
     Refresh();
 }
 
-bool ResultsWatch::Current() const { return !computedFor_ || *computedFor_ == PresentInputs(); }
+void ResultsWatch::UnseenInputChanged() {
+    unseenChange_ = true;
+    Refresh();
+}
+
+bool ResultsWatch::Current() const {
+    return !computedFor_ || (!unseenChange_ && *computedFor_ == PresentInputs());
+}
 
 std::vector<std::string> ResultsWatch::PresentInputs() const {
     std::vector<std::string> held;

@@ -35,6 +35,9 @@ class ResultsWatch : public QObject {
 
     // The grids now answer the present inputs; the line shows `status` (empty: nothing).
     void Computed(std::string_view status = {});
+    // An input that no control shows has changed (the values of a file read anew): the grids
+    // answer earlier inputs until the next search.
+    void UnseenInputChanged();
     // Whether the grids answer the present inputs.
     bool Current() const;
 
@@ -46,6 +49,7 @@ class ResultsWatch : public QObject {
     std::vector<StringGrid*> grids_;
     std::vector<Input> inputs_;
     std::optional<std::vector<std::string>> computedFor_;
+    bool unseenChange_ = false;
     std::string status_;
 };
 

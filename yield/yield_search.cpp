@@ -100,34 +100,6 @@ struct Run {
     std::size_t first, last;
 };
 
-// The runs of pairs that take part: their worst case touches the window and |I1| lies within
-// its bounds.
-std::vector<Run> TakingPart(const YieldSearchInputs& inputs, Progress& progress) {
-    const std::vector<double>& values = inputs.values;
-    std::vector<Run> runs;
-    const std::size_t step = std::max<std::size_t>(1, values.size() / DecadeSearchProgressMax);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if ((i + 1) % step == 0) progress.Advance();
-        const auto [first, last] = TouchingRun(inputs, values[i]);
-        // Only where the worst case moves one way with R2 does every pair of the run touch.
-        const bool allTouch = last - first < values.size() || DirectionInR2(inputs, values[i]) != 0;
-        std::size_t start = first;
-        for (std::size_t j = first; j <= last; ++j) {
-            bool takes = false;
-            if (j < last) {
-                takes = WithinI1(inputs, NominalI1(inputs, values[i], values[j])) &&
-                        (allTouch ||
-                         Touches(inputs, PairFigures(inputs, values[i], values[j]).worstCase));
-            }
-            if (!takes) {
-                if (j > start) runs.push_back({i, start, j});
-                start = j + 1;
-            }
-        }
-    }
-    return runs;
-}
-
 // Runs a task for every index of a batch on the machine's cores, the calling thread one of them,
 // and returns once all are done. The threads start with the first batch of more than one task
 // and end with the pool. Between batches, which follow one another closely, they wait awake a
@@ -239,6 +211,46 @@ class Workers {
     std::exception_ptr error_;
 };
 
+// The runs of pairs of values[i] as R1 that take part: their worst case touches the window and
+// |I1| lies within its bounds.
+std::vector<Run> RunsTakingPart(const YieldSearchInputs& inputs, std::size_t i) {
+    const std::vector<double>& values = inputs.values;
+    std::vector<Run> runs;
+    const auto [first, last] = TouchingRun(inputs, values[i]);
+    // Only where the worst case moves one way with R2 does every pair of the run touch.
+    const bool allTouch = last - first < values.size() || DirectionInR2(inputs, values[i]) != 0;
+    std::size_t start = first;
+    for (std::size_t j = first; j <= last; ++j) {
+        bool takes = false;
+        if (j < last) {
+            takes =
+                WithinI1(inputs, NominalI1(inputs, values[i], values[j])) &&
+                (allTouch || Touches(inputs, PairFigures(inputs, values[i], values[j]).worstCase));
+        }
+        if (!takes) {
+            if (j > start) runs.push_back({i, start, j});
+            start = j + 1;
+        }
+    }
+    return runs;
+}
+
+// The runs of every R1, an eighth of the list at a time on the workers.
+std::vector<Run> TakingPart(const YieldSearchInputs& inputs, Progress& progress, Workers& workers) {
+    const std::size_t count = inputs.values.size();
+    std::vector<std::vector<Run>> runsOf(count);
+    const std::size_t step = std::max<std::size_t>(1, count / DecadeSearchProgressMax);
+    for (std::size_t start = 0; start < count; start += step) {
+        const std::size_t end = std::min(count, start + step);
+        workers.Run(end - start,
+                    [&](std::size_t k) { runsOf[start + k] = RunsTakingPart(inputs, start + k); });
+        if (end - start == step) progress.Advance();
+    }
+    std::vector<Run> runs;
+    for (const std::vector<Run>& some : runsOf) runs.insert(runs.end(), some.begin(), some.end());
+    return runs;
+}
+
 // The best pairs of the runs, found best first: every run and pair waits with the highest
 // yield it may have. The run or pair of the highest key is taken: a run of more than one pair
 // splits into halves, each with its own bound; a pair gets its yield; a pair with its yield
@@ -246,7 +258,8 @@ class Workers {
 // search ends at the first key below the last yield found.
 class BestFirst {
   public:
-    BestFirst(const YieldSearchInputs& inputs, const std::vector<Run>& runs) : inputs_(inputs) {
+    BestFirst(const YieldSearchInputs& inputs, const std::vector<Run>& runs, Workers& workers)
+        : inputs_(inputs), workers_(workers) {
         for (const Run& run : runs) PushRun(run);
     }
 
@@ -361,7 +374,7 @@ class BestFirst {
     std::priority_queue<Waiting> waiting_;
     // Enough for every thread, few enough that the yields computed in vain at the end stay few.
     const std::size_t BatchSize = 2 * Workers::Count();
-    Workers workers_;
+    Workers& workers_;
 };
 
 NoPair ReasonForNone(const YieldSearchInputs& inputs, double& reach) {
@@ -427,13 +440,14 @@ double PairYieldOf(const YieldSearchInputs& inputs, const PairYield& pair) {
 YieldSearchResult FindBestYields(const YieldSearchInputs& inputs, Progress& progress) {
     YieldSearchResult result;
     progress.StartStage(DecadeSearchProgressMax, SearchingYieldsStatus);
-    const std::vector<Run> runs = TakingPart(inputs, progress);
+    Workers workers;
+    const std::vector<Run> runs = TakingPart(inputs, progress, workers);
     for (const Run& run : runs) result.touching += run.last - run.first;
     if (runs.empty()) {
         result.noPair = ReasonForNone(inputs, result.reach);
         return result;
     }
-    BestFirst search(inputs, runs);
+    BestFirst search(inputs, runs, workers);
     result.pairs = search.Best();
     return result;
 }

@@ -297,6 +297,8 @@ bool YieldTab::ChooseOwnValues() {
     }
     own_ = std::move(std::get<OwnValues>(own));
     LblVytVlastni->SetText(OwnValuesSummary(name, own_->read));
+    // The list may show "Vlastní…" as before, while the values are new.
+    results_->UnseenInputChanged();
     return true;
 }
 

@@ -2,7 +2,10 @@
 // differ from those it was searched for, and says so; a search or the inputs put back make it
 // current. Hand-overs keep the question, a request no pair meets says why, and a resistance field
 // shows what a resistor code in it reads as. Runs under a full-stop and a comma locale.
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "network_tab.h"
 #include "results_watch.h"
 #include "tolerance_tab.h"
+#include "yield_tab.h"
 
 namespace {
 
@@ -70,6 +74,7 @@ void ExpectEachChangeStale(const std::vector<StringGrid*>& grids, const TextLabe
 
 NetworkTab& NetworkOf(TForm1& form) { return *form.findChild<NetworkTab*>(); }
 ToleranceTab& ToleranceOf(TForm1& form) { return *form.findChild<ToleranceTab*>(); }
+YieldTab& YieldOf(TForm1& form) { return *form.findChild<YieldTab*>(); }
 
 }  // namespace
 
@@ -162,6 +167,44 @@ class ShownResultsTest : public QObject {
         QTest::keyClick(tab.ESiteVyloucit, Qt::Key_Return);
         QVERIFY(!tab.SGSite->OutOfDate());
         QVERIFY2(RowsOf(*tab.SGSite) != searched, "3k3 is left out of the single parts");
+    }
+
+    // Also a new file of own values, which the list shows as the same item.
+    void yieldGridGreysWhenAnInputDiffers() {
+        FormFixture fixture;
+        YieldTab& tab = YieldOf(fixture.form);
+        QTemporaryDir folder;
+        const QString first = QDir(folder.path()).filePath("first.txt");
+        const QString second = QDir(folder.path()).filePath("second.txt");
+        std::ofstream(first.toStdString()) << "1k 2k 3k3 4k7 10k\n";
+        std::ofstream(second.toStdString()) << "1k 2k2 3k3 4k7 10k\n";  // 2k2, not 2k
+        tab.ChooseValuesFile = [&first] { return first.toStdString(); };
+        PickItem(*tab.CBVytRada, YieldTab::OwnValuesItem);
+        Retype(*tab.EVytZdroj, "12");
+        Retype(*tab.EVytOknoOd, "3.9");
+        Retype(*tab.EVytOknoDo, "4.1");
+        tab.BtnVytHledej->click();
+        QVERIFY(fixture.TakeMessages().empty());
+        QVERIFY(!tab.SGVyt->OutOfDate());
+        const TextGrid firstValues = RowsOf(*tab.SGVyt);
+        QCOMPARE(firstValues[1][0] + " " + firstValues[1][1], "2k00 1k00");  // 4 V
+        ExpectEachChangeStale(
+            {tab.SGVyt}, *tab.LblVytVysledky,
+            {Typed("UIN", *tab.EVytZdroj, "13"), Typed("UIN tolerance", *tab.EVytZdrojTol, "5"),
+             Typed("IOUT", *tab.EVytProud, "1"), Typed("IOUT tolerance", *tab.EVytProudTol, "5"),
+             Typed("window from", *tab.EVytOknoOd, "3.8"),
+             Typed("window to", *tab.EVytOknoDo, "4.2"), Typed("I1 from", *tab.EVytI1Od, "1"),
+             Typed("I1 to", *tab.EVytI1Do, "9"), Set("IOUT unit", *tab.CBVytProudJednotka, 0),
+             Set("class", *tab.CBVytTrida, 0), Set("distribution", *tab.CBVytRozdeleni, 1),
+             Set("I1 unit", *tab.CBVytI1Jednotka, 0), Set("series", *tab.CBVytRada, E24),
+             Set("circuit", *tab.CBVytZapojeni, 1)});
+        tab.ChooseValuesFile = [&second] { return second.toStdString(); };
+        PickItem(*tab.CBVytRada, YieldTab::OwnValuesItem);
+        QVERIFY2(tab.SGVyt->OutOfDate(), "the grid answers the first file's values");
+        QCOMPARE(tab.LblVytVysledky->Text(), OutOfDate);
+        tab.BtnVytHledej->click();
+        QVERIFY(!tab.SGVyt->OutOfDate());
+        QVERIFY2(RowsOf(*tab.SGVyt) != firstValues, "without 2k0, no pair reaches 4 V");
     }
 
     // An E24 design is built from E24 and an E96 one from E96, never with a known resistor.
