@@ -132,6 +132,8 @@ done
     || { echo "FAILED: Czech network --help: --best"; failures=$((failures + 1)); }
 [[ $(czech_help_of tolerance) == *"--window OD DO Okno UOUT ve voltech: od a do (bez výchozí hodnoty)"* ]] \
     || { echo "FAILED: Czech tolerance --help: --window"; failures=$((failures + 1)); }
+[[ $(czech_help_of yield) == *"Tolerance R1 a R2 v procentech: 10, 5, 2, 1, 0.5, 0.25 nebo 0.1 (bez výchozí hodnoty)"* ]] \
+    || { echo "FAILED: Czech yield --help: --tol is required and has no default"; failures=$((failures + 1)); }
 for command in "" format series calc combine divider network tolerance yield; do
     [[ $(help_of $command) != *"INT"* && $(help_of $command) != *"->"[0-9]* ]] \
         || { echo "FAILED: $command --help shows CLI11's numbers"; failures=$((failures + 1)); }
