@@ -1,12 +1,11 @@
 #include "own_values_dialog.h"
 
-#include <QFileDialog>
-
-#include "widgets.h"
+#include "file_dialog.h"
+#include "translation.h"
 
 std::string AskForOwnValuesFile(QWidget& parent) {
-    const QString path = QFileDialog::getOpenFileName(
-        &parent, ShownText(QT_TRANSLATE_NOOP("Ohmira", "Vlastní hodnoty")), QString(),
-        ShownText(QT_TRANSLATE_NOOP("Ohmira", "Textové soubory (*.txt);;Všechny soubory (*)")));
-    return path.toStdString();
+    return AskForFileToOpen(
+               parent, QT_TRANSLATE_NOOP("Ohmira", "Vlastní hodnoty"),
+               QT_TRANSLATE_NOOP("Ohmira", "Textové soubory (*.txt);;Všechny soubory (*)"))
+        .toStdString();
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -16,6 +15,7 @@
 #include <limits>
 #include <utility>
 
+#include "file_dialog.h"
 #include "grid_export.h"
 #include "handler_errors.h"
 #include "number_entry.h"
@@ -260,14 +260,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::StrongFocus);
     ChooseCsvFile = [this] {
-        QFileDialog dialog(
-            this, ShownText(QT_TRANSLATE_NOOP("Ohmira", "Uložit jako CSV")), QString(),
-            ShownText(QT_TRANSLATE_NOOP("Ohmira", "Soubory CSV (*.csv);;Všechny soubory (*)")));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        // A name typed without a suffix becomes a .csv file, before the dialog asks whether to
-        // replace one of that name.
-        dialog.setDefaultSuffix("csv");
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return AskForFileToSave(
+            *this, QT_TRANSLATE_NOOP("Ohmira", "Uložit jako CSV"),
+            QT_TRANSLATE_NOOP("Ohmira", "Soubory CSV (*.csv);;Všechny soubory (*)"), "csv");
     };
     setWordWrap(false);
     setCornerButtonEnabled(false);

@@ -37,7 +37,7 @@ std::vector<std::string_view> Items(const std::array<std::string_view, Count>& n
     return {names.begin(), names.end()};
 }
 
-constexpr std::array<int, 10> ColumnWidths{68, 68, 70, 70, 70, 92, 64, 56, 56, 56};
+constexpr std::array<int, 10> ColumnWidths{68, 68, 70, 70, 70, 92, 76, 56, 56, 56};
 constexpr int E96Item = 4;
 constexpr int OnePercent = 3;
 
