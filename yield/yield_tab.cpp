@@ -37,7 +37,7 @@ std::vector<std::string_view> Items(const std::array<std::string_view, Count>& n
     return {names.begin(), names.end()};
 }
 
-constexpr std::array<int, 10> ColumnWidths{68, 68, 70, 70, 70, 92, 64, 56, 56, 56};
+constexpr std::array<int, 10> ColumnWidths{68, 68, 70, 70, 70, 92, 76, 56, 56, 56};
 constexpr int E96Item = 4;
 constexpr int OnePercent = 3;
 
@@ -103,12 +103,7 @@ YieldTab::YieldTab(TabHost& host) : host_(host) {
     CreateControls();
     BindEvents();
     CircuitPicked();
-    host_.WhenRestored([this] {
-        if (CBVytRada->ItemIndex() < 0 || CBVytRada->ItemIndex() == OwnValuesItem)
-            CBVytRada->SetItemIndex(StartItem);
-        pickedItem_ = CBVytRada->ItemIndex();
-        CircuitPicked();
-    });
+    RememberOwnValues();
     host_.WatchReceivers<CircuitDesign>(
         [this](std::string_view caption, std::size_t index) { AddRowAction(caption, index); });
 }
@@ -289,17 +284,41 @@ void YieldTab::SeriesPicked() {
 bool YieldTab::ChooseOwnValues() {
     const std::string path = ChooseValuesFile();
     if (path.empty()) return false;
-    const std::string name = FileNameOf(path);
-    auto own = LoadOwnValues(path, name);
-    if (const auto* message = std::get_if<Message>(&own)) {
-        ShowErrorMessage(this, message->text);
+    if (!LoadOwnValuesFrom(path, [this](const std::string& text) { ShowErrorMessage(this, text); }))
         return false;
-    }
-    own_ = std::move(std::get<OwnValues>(own));
-    LblVytVlastni->SetText(OwnValuesSummary(name, own_->read));
     // The list may show "Vlastní…" as before, while the values are new.
     results_->UnseenInputChanged();
     return true;
+}
+
+bool YieldTab::LoadOwnValuesFrom(const std::string& path,
+                                 const std::function<void(const std::string&)>& refusal) {
+    const std::string name = FileNameOf(path);
+    auto own = LoadOwnValues(path, name);
+    if (const auto* message = std::get_if<Message>(&own)) {
+        refusal(message->text);
+        return false;
+    }
+    own_ = std::move(std::get<OwnValues>(own));
+    ownPath_ = path;
+    LblVytVlastni->SetText(OwnValuesSummary(name, own_->read));
+    return true;
+}
+
+void YieldTab::RememberOwnValues() {
+    host_.Remember(
+        "TSVyteznost/ownValues",
+        [this] { return CBVytRada->ItemIndex() == OwnValuesItem && own_ ? ownPath_ : ""; },
+        [this](const std::string& path) {
+            if (!path.empty()) LoadOwnValuesFrom(path, [](const std::string&) {});
+        });
+    host_.WhenRestored([this] {
+        const int item = CBVytRada->ItemIndex();
+        if (item < 0 || (item == OwnValuesItem && !own_)) CBVytRada->SetItemIndex(StartItem);
+        pickedItem_ = CBVytRada->ItemIndex();
+        if (pickedItem_ != OwnValuesItem) LblVytVlastni->SetText("");
+        CircuitPicked();
+    });
 }
 
 void YieldTab::AddRowAction(std::string_view caption, std::size_t index) {

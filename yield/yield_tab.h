@@ -78,10 +78,17 @@ class YieldTab : public QWidget {
     void BindEvents();
     void AddRowAction(std::string_view caption, std::size_t index);
     bool ChooseOwnValues();
+    // Loads own values from the file at `path`; false, after `refusal` has shown why, when
+    // nothing of it is used.
+    bool LoadOwnValuesFrom(const std::string& path,
+                           const std::function<void(const std::string&)>& refusal);
+    // Remembers the file in use between runs; a file that has gone by then is dropped quietly.
+    void RememberOwnValues();
 
     TabHost& host_;
     ResultsWatch* results_ = nullptr;
-    std::optional<OwnValues> own_;
+    std::optional<OwnValues> own_;        // the values of the file loaded last
+    std::string ownPath_;                 // that file
     std::vector<CircuitDesign> designs_;  // the designs of the rows shown
     static constexpr int StartItem = 4;   // E96
     int pickedItem_ = StartItem;

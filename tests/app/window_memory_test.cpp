@@ -14,6 +14,7 @@
 #include "form_fixture.h"
 #include "network_tab.h"
 #include "tolerance_tab.h"
+#include "yield_tab.h"
 
 namespace {
 
@@ -65,6 +66,50 @@ void TypeInputs(TForm1& form) {
     ToleranceOf(form).EUin->SetText("24");
     ToleranceOf(form).ER1->SetText("10");
     ToleranceOf(form).ER2->SetText("10");
+}
+
+// The own-values file in use on a tab with a series list comes back at the next start; one that
+// has gone by then is dropped quietly and the list falls back to `startItem`.
+template <typename Tab>
+void OwnValuesFileComesBack(DropDownList* Tab::*list, TextLabel* Tab::*summary, int startItem) {
+    Settings settings;
+    const std::string path = QDir(settings.Folder()).filePath("hodnoty.txt").toStdString();
+    std::ofstream(path) << "4k7 10k 22k\n";
+    for (int run = 0; run < 2; ++run) {
+        FormFixture fixture;
+        Tab& tab = *fixture.form.findChild<Tab*>();
+        tab.ChooseValuesFile = [&] { return path; };
+        PickItem(*(tab.*list), Tab::OwnValuesItem);
+        const auto file = settings.Open();
+        WindowMemory memory(fixture.form, *file);
+        memory.Save();
+    }
+    {
+        FormFixture fixture;
+        Tab& tab = *fixture.form.findChild<Tab*>();
+        const auto file = settings.Open();
+        const WindowMemory memory(fixture.form, *file);
+        QCOMPARE((tab.*list)->ItemIndex(), Tab::OwnValuesItem);
+        QCOMPARE((tab.*summary)->Text(), "hodnoty.txt: 3 hodnoty");
+        QCOMPARE(tab.Fields().ownValues, (std::vector<double>{4700, 10000, 22000}));
+    }
+    QVERIFY(QFile::remove(QString::fromStdString(path)));
+    FormFixture fixture;
+    Tab& tab = *fixture.form.findChild<Tab*>();
+    const auto file = settings.Open();
+    const WindowMemory memory(fixture.form, *file);
+    QCOMPARE((tab.*list)->ItemIndex(), startItem);
+    QCOMPARE((tab.*summary)->Text(), "");
+    QVERIFY(fixture.TakeMessages().empty());
+    // Picking "Vlastní…" asks for a file again rather than taking the one that has gone.
+    bool asked = false;
+    tab.ChooseValuesFile = [&] {
+        asked = true;
+        return std::string();
+    };
+    PickItem(*(tab.*list), Tab::OwnValuesItem);
+    QVERIFY(asked);
+    QCOMPARE((tab.*list)->ItemIndex(), startItem);
 }
 
 }  // namespace
@@ -151,44 +196,9 @@ class WindowMemoryTest : public QObject {
     }
 
     void theOwnValuesFileInUseComesBackAndOneThatHasGoneIsDroppedQuietly() {
-        Settings settings;
-        const std::string path = QDir(settings.Folder()).filePath("hodnoty.txt").toStdString();
-        std::ofstream(path) << "4k7 10k 22k\n";
-        for (int run = 0; run < 2; ++run) {
-            FormFixture fixture;
-            NetworkTab& tab = NetworkOf(fixture.form);
-            tab.ChooseValuesFile = [&] { return path; };
-            PickItem(*tab.CBSiteRada, NetworkTab::OwnValuesItem);
-            const auto file = settings.Open();
-            WindowMemory memory(fixture.form, *file);
-            memory.Save();
-        }
-        {
-            FormFixture fixture;
-            NetworkTab& tab = NetworkOf(fixture.form);
-            const auto file = settings.Open();
-            const WindowMemory memory(fixture.form, *file);
-            QCOMPARE(tab.CBSiteRada->ItemIndex(), NetworkTab::OwnValuesItem);
-            QCOMPARE(tab.LblSiteVlastni->Text(), "hodnoty.txt: 3 hodnoty");
-            QCOMPARE(tab.Fields().ownValues, (std::vector<double>{4700, 10000, 22000}));
-        }
-        QVERIFY(QFile::remove(QString::fromStdString(path)));
-        FormFixture fixture;
-        NetworkTab& tab = NetworkOf(fixture.form);
-        const auto file = settings.Open();
-        const WindowMemory memory(fixture.form, *file);
-        QCOMPARE(tab.CBSiteRada->ItemIndex(), E24);
-        QCOMPARE(tab.LblSiteVlastni->Text(), "");
-        QVERIFY(fixture.TakeMessages().empty());
-        // Picking "Vlastní…" asks for a file again rather than taking the one that has gone.
-        bool asked = false;
-        tab.ChooseValuesFile = [&] {
-            asked = true;
-            return std::string();
-        };
-        PickItem(*tab.CBSiteRada, NetworkTab::OwnValuesItem);
-        QVERIFY(asked);
-        QCOMPARE(tab.CBSiteRada->ItemIndex(), E24);
+        OwnValuesFileComesBack<NetworkTab>(&NetworkTab::CBSiteRada, &NetworkTab::LblSiteVlastni,
+                                           E24);
+        OwnValuesFileComesBack<YieldTab>(&YieldTab::CBVytRada, &YieldTab::LblVytVlastni, E96);
     }
 
     void theLanguageChosenWithLangIsRemembered() {
