@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <queue>
 #include <system_error>
 #include <thread>
@@ -253,14 +254,19 @@ std::vector<Run> TakingPart(const YieldSearchInputs& inputs, Progress& progress,
 
 // The best pairs of the runs, found best first: every run and pair waits with the highest
 // yield it may have. The run or pair of the highest key is taken: a run of more than one pair
-// splits into halves, each with its own bound; a pair gets its yield; a pair with its yield
-// known then ranks above every pair still waiting. Once as many pairs as wanted are known, the
-// search ends at the first key below the last yield found.
+// splits into halves, each with its own bound; a pair gets its own bound, then its yield; a
+// pair with its yield known then ranks above every pair still waiting. Once as many pairs as
+// wanted are known, the search ends at the first key below the last yield found.
+// The runs and pairs of the highest keys are taken in batches, side by side on the workers,
+// each batch with a yield for every worker: taking one early changes no result, only the order
+// of the work.
 class BestFirst {
   public:
     BestFirst(const YieldSearchInputs& inputs, const std::vector<Run>& runs, Workers& workers)
         : inputs_(inputs), workers_(workers) {
-        for (const Run& run : runs) PushRun(run);
+        std::vector<double> bounds(runs.size());
+        workers_.Run(runs.size(), [&](std::size_t k) { bounds[k] = RunBound(runs[k]); });
+        for (std::size_t k = 0; k < runs.size(); ++k) PushRun(runs[k], bounds[k]);
     }
 
     std::vector<PairYield> Best() {
@@ -268,13 +274,11 @@ class BestFirst {
         while (!waiting_.empty()) {
             const Waiting top = waiting_.top();
             if (Finished(best, top)) break;
-            waiting_.pop();
-            if (top.stage == Stage::Bounded) {
-                ComputeYields(top.index, best);
-            } else if (top.stage == Stage::Known) {
+            if (top.stage == Stage::Known) {
+                waiting_.pop();
                 best.push_back(pairs_[top.index]);
             } else {
-                Advance(top);
+                AdvanceBatch(best);
             }
         }
         std::sort(best.begin(), best.end(), RanksBefore);
@@ -293,48 +297,89 @@ class BestFirst {
         bool operator<(const Waiting& other) const { return key < other.key; }
     };
 
+    // What a waiting run or pair becomes: the halves of a run with their bounds, or the next
+    // stage of a pair, with the pair itself where it comes of a run of one.
+    struct Advanced {
+        std::array<Run, 2> halves{};
+        std::array<double, 2> bounds{};
+        bool split = false;
+        std::optional<PairYield> pair;
+        Waiting next{};
+    };
+
     bool Finished(const std::vector<PairYield>& best, const Waiting& top) const {
         return best.size() >= inputs_.best && top.key < best.back().yield - 2 * EqualYields;
     }
 
-    // A run splits; a pair gets its own bound.
-    void Advance(const Waiting& top) {
-        if (top.stage == Stage::Run) {
-            Split(runs_[top.index], top.key);
-            return;
-        }
-        const PairYield& pair = pairs_[top.index];
-        const YieldProblem problem{PairCircuit(inputs_, pair.r1, pair.r2), inputs_.distribution,
-                                   inputs_.low, inputs_.high};
-        const double bound = YieldBound(problem, PairBoundCells) + QuadratureAllowance;
-        waiting_.push({std::min(bound, top.key), top.index, Stage::Bounded});
-    }
-
-    // The yields, one on each core, of the pair `first` and of the pairs that come next with
-    // their own bounds, the runs and pairs before them advanced and the known ones set aside on
-    // the way. Computing a yield early changes no result, only the order of the work.
-    void ComputeYields(std::size_t first, const std::vector<PairYield>& best) {
-        std::vector<std::size_t> batch{first};
-        std::vector<Waiting> known;
-        while (batch.size() < BatchSize && !waiting_.empty()) {
+    // Advances the runs and pairs of the highest keys, up to a yield for each worker, the known
+    // pairs among them set aside.
+    void AdvanceBatch(const std::vector<PairYield>& best) {
+        std::vector<Waiting> batch, known;
+        std::size_t yields = 0;
+        while (yields < YieldsInBatch && batch.size() < MostInBatch && !waiting_.empty()) {
             const Waiting top = waiting_.top();
             if (Finished(best, top)) break;
             waiting_.pop();
-            if (top.stage == Stage::Bounded) {
-                batch.push_back(top.index);
-            } else if (top.stage == Stage::Known) {
-                known.push_back(top);
-            } else {
-                Advance(top);
-            }
+            (top.stage == Stage::Known ? known : batch).push_back(top);
+            if (top.stage == Stage::Bounded) ++yields;
         }
         for (const Waiting& waiting : known) waiting_.push(waiting);
-        workers_.Run(batch.size(), [&](std::size_t k) {
-            PairYield& pair = pairs_[batch[k]];
-            pair.yield = PairYieldOf(inputs_, pair);
-        });
-        for (const std::size_t index : batch)
-            waiting_.push({pairs_[index].yield, index, Stage::Known});
+        std::vector<Advanced> advanced(batch.size());
+        workers_.Run(batch.size(), [&](std::size_t k) { advanced[k] = Advance(batch[k]); });
+        for (const Advanced& next : advanced) {
+            if (next.split) {
+                for (std::size_t half = 0; half < 2; ++half)
+                    PushRun(next.halves[half], next.bounds[half]);
+                continue;
+            }
+            Waiting waiting = next.next;
+            if (next.pair) {
+                pairs_.push_back(*next.pair);
+                waiting.index = pairs_.size() - 1;
+            }
+            if (waiting.stage == Stage::Known) pairs_[waiting.index].yield = waiting.key;
+            waiting_.push(waiting);
+        }
+    }
+
+    // Reads runs_ and pairs_ only, so that the items of a batch advance side by side.
+    Advanced Advance(const Waiting& top) const {
+        Advanced advanced;
+        switch (top.stage) {
+            case Stage::Run: {
+                const Run& run = runs_[top.index];
+                if (run.last - run.first > 1) {
+                    const std::size_t middle = run.first + (run.last - run.first) / 2;
+                    advanced.halves = {Run{run.r1, run.first, middle},
+                                       Run{run.r1, middle, run.last}};
+                    for (std::size_t half = 0; half < 2; ++half)
+                        advanced.bounds[half] = RunBound(advanced.halves[half]);
+                    advanced.split = true;
+                    break;
+                }
+                const PairYield pair =
+                    PairFigures(inputs_, inputs_.values[run.r1], inputs_.values[run.first]);
+                const bool known = pair.margin >= 0;
+                advanced.pair = pair;
+                advanced.next = {known ? 1 : top.key, 0, known ? Stage::Known : Stage::Split};
+                break;
+            }
+            case Stage::Split: {
+                const PairYield& pair = pairs_[top.index];
+                const YieldProblem problem{PairCircuit(inputs_, pair.r1, pair.r2),
+                                           inputs_.distribution, inputs_.low, inputs_.high};
+                const double bound = YieldBound(problem, PairBoundCells) + QuadratureAllowance;
+                advanced.next = {std::min(bound, top.key), top.index, Stage::Bounded};
+                break;
+            }
+            case Stage::Bounded:
+                advanced.next = {PairYieldOf(inputs_, pairs_[top.index]), top.index, Stage::Known};
+                break;
+            case Stage::Known:
+                advanced.next = top;
+                break;
+        }
+        return advanced;
     }
 
     // The bound of a whole run: the pair's bound with the tolerance box of R2 widened over the
@@ -349,32 +394,20 @@ class BestFirst {
         return YieldBound(problem, BoundCells, Quantity::R2) + QuadratureAllowance;
     }
 
-    void PushRun(const Run& run) {
+    void PushRun(const Run& run, double bound) {
         runs_.push_back(run);
-        waiting_.push({RunBound(run), runs_.size() - 1, Stage::Run});
-    }
-
-    void Split(Run run, double key) {
-        if (run.last - run.first > 1) {
-            const std::size_t middle = run.first + (run.last - run.first) / 2;
-            PushRun({run.r1, run.first, middle});
-            PushRun({run.r1, middle, run.last});
-            return;
-        }
-        PairYield pair = PairFigures(inputs_, inputs_.values[run.r1], inputs_.values[run.first]);
-        const bool known = pair.margin >= 0;
-        if (known) pair.yield = 1;
-        pairs_.push_back(pair);
-        waiting_.push({known ? 1 : key, pairs_.size() - 1, known ? Stage::Known : Stage::Split});
+        waiting_.push({bound, runs_.size() - 1, Stage::Run});
     }
 
     const YieldSearchInputs& inputs_;
+    Workers& workers_;
     std::vector<Run> runs_;
     std::vector<PairYield> pairs_;
     std::priority_queue<Waiting> waiting_;
-    // Enough for every thread, few enough that the yields computed in vain at the end stay few.
-    const std::size_t BatchSize = 2 * Workers::Count();
-    Workers& workers_;
+    // Enough for every worker, few enough that the work done in vain at the end stays little;
+    // the runs and bounds, much cheaper than a yield, fill a batch up to many more.
+    const std::size_t YieldsInBatch = 2 * Workers::Count();
+    const std::size_t MostInBatch = 16 * Workers::Count();
 };
 
 NoPair ReasonForNone(const YieldSearchInputs& inputs, double& reach) {
