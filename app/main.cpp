@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     try {
         TForm1 Form1;
         const WindowMemory memory(Form1, *settings);
+        if (command.placeGiven) Form1.KeepPlaceGiven();
         Form1.show();
         application->exec();
     } catch (const std::exception& error) {

@@ -139,6 +139,11 @@ void TForm1::RestorePlace(const QByteArray& geometry) {
     placedWithoutFrame_ = placedWithoutFrame_ && !placed_;
 }
 
+void TForm1::KeepPlaceGiven() {
+    placed_ = true;
+    placedWithoutFrame_ = false;
+}
+
 QWidget& TForm1::BusyWindow() { return *this; }
 
 ProgressBar& TForm1::Bar() { return *PBVypocetPozice; }

@@ -48,6 +48,8 @@ class TForm1 : public QWidget, public TabHost {
     // Gives the window the size and place of `geometry` (QWidget::saveGeometry), if it holds
     // one, in place of its start size in the middle of the screen.
     void RestorePlace(const QByteArray& geometry);
+    // Leaves the window where Qt's -geometry puts it, in place of the middle of the screen.
+    void KeepPlaceGiven();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "manual_window.h"
 
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -23,4 +24,7 @@ ManualWindow::ManualWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
+    // Esc puts the manual away; Ctrl+Q closes the program from here as from its window.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, owner, &QWidget::close);
 }

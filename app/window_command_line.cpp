@@ -77,6 +77,18 @@ std::vector<std::string> WithoutQtOptions(int argc, const char* const* argv) {
     return kept;
 }
 
+// Whether Qt's -geometry (or -qwindowgeometry) gives the window a place, not only a size.
+bool GivesPlace(int argc, const char* const* argv) {
+    for (int i = 1; i + 1 < argc && std::string_view(argv[i]) != "--"; ++i) {
+        const std::string_view name = argv[i];
+        if (name.find('=') != std::string_view::npos) continue;
+        if ((QtName(name) == "-geometry" || QtName(name) == "-qwindowgeometry") &&
+            std::string_view(argv[i + 1]).find_first_of("+-") != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 WindowCommand ReadWindowCommandLine(int argc, const char* const* argv, Language language) {
@@ -125,6 +137,7 @@ WindowCommand ReadWindowCommandLine(int argc, const char* const* argv, Language 
     if (const CLI::Option* lang = app.get_option("--lang"); lang->count() > 0)
         command.language = LanguageNamed(lang->as<std::string>());
     if (version) command.action = WindowCommand::Action::Version;
+    command.placeGiven = GivesPlace(argc, argv);
     return command;
 }
 

@@ -13,6 +13,7 @@ struct WindowCommand {
     Action action = Action::Open;
     bool reset = false;                // --reset: start as the first time
     std::optional<Language> language;  // --lang
+    bool placeGiven = false;           // Qt's -geometry with a place ("+10+20"), which Qt applies
     std::string text;                  // the help, or the usage error's lines, each with "\n"
 };
 

@@ -87,6 +87,8 @@ void AddYieldCommand(CLI::App& app, CliContext& context) {
         ->expected(2)
         ->required()
         ->type_name(Translated(BoundsTypeName));
+    // Required, so its help names no default: the window's 1 % is not taken for a missing --tol.
+    options->fields.choices.resistorClass = -1;
     AddNamedOption(*command, "--tol", options->fields.choices.resistorClass, ResistorClasses,
                    QT_TRANSLATE_NOOP("Ohmira", "třída tolerance"),
                    Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance R1 a R2 v procentech")))

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QScreen>
+#include <QShortcut>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -494,6 +495,23 @@ void MainWindowTest::everyLinkLabelAndF1OpenTheManualWithItsPictures() {
         }
     }
     QVERIFY2(pictures >= 9, qPrintable(QString::number(pictures)));
+    // Esc closes the manual; Ctrl+Q there closes the program, as in its window. (The offscreen
+    // platform does not make the manual the active window, so its shortcuts are run directly.)
+    const auto pressInTheManual = [&](const QKeySequence& keys) {
+        int found = 0;
+        for (QShortcut* shortcut : form.Manual->findChildren<QShortcut*>()) {
+            if (shortcut->key() != keys) continue;
+            ++found;
+            emit shortcut->activated();
+        }
+        QCOMPARE(found, 1);
+    };
+    pressInTheManual(QKeySequence(Qt::Key_Escape));
+    QVERIFY(!form.Manual->isVisible());
+    QVERIFY(form.isVisible());
+    form.ShowManual();
+    pressInTheManual(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(!form.isVisible());
 }
 
 // What each control is and its unit, on every tab: fields, lists, buttons, check boxes, grids

@@ -18,12 +18,17 @@ TEST(WindowCommandLineTest, OpensTheWindowWithItsOwnOptionsAndQtsLeftToQt) {
     EXPECT_EQ(Read({}).action, Action::Open);
     const WindowCommand command =
         Read({"-platform", "offscreen", "--reset", "-style=Fusion", "--lang", "en", "-reverse",
-              "--geometry", "800x600", "-qmljsdebugger=port:3768"});
+              "--geometry", "800x600+10+20", "-qmljsdebugger=port:3768"});
     EXPECT_EQ(command.action, Action::Open);
     EXPECT_TRUE(command.reset);
     EXPECT_EQ(command.language, Language::English);
     EXPECT_EQ(Read({"--lang=cs"}).language, Language::Czech);
     EXPECT_FALSE(Read({}).language);
+    // A place given with Qt's -geometry is Qt's to apply; a size alone is not a place.
+    EXPECT_TRUE(command.placeGiven);
+    EXPECT_TRUE(Read({"-qwindowgeometry", "+0-0"}).placeGiven);
+    EXPECT_FALSE(Read({"-geometry", "900x500"}).placeGiven);
+    EXPECT_FALSE(Read({}).placeGiven);
 }
 
 TEST(WindowCommandLineTest, AnswersHelpAndVersion) {
