@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "translation.h"
@@ -24,8 +26,25 @@ Distribution DistributionOf(int itemIndex);
 // Standard deviations of the normal from its middle to the tolerance.
 inline constexpr double NormalCut = 3;
 
-// The probability that the standardised input lies below `u`: 0 below -1, 1 above 1.
-double ShareBelow(Distribution distribution, double u);
+// erf(NormalCut / sqrt 2): twice the normal's share between its middle and the cut.
+inline double HalfCutErf() {
+    static const double value = std::erf(NormalCut / std::numbers::sqrt2);
+    return value;
+}
+
+// The probability that the standardised input lies below `u`: 0 below -1, 1 above 1. Inline,
+// for the integration loops.
+inline double ShareBelow(Distribution distribution, double u) {
+    if (u <= -1) return 0;
+    if (u >= 1) return 1;
+    if (distribution == Distribution::Uniform) return (u + 1) / 2;
+    return (std::erf(NormalCut * u / std::numbers::sqrt2) + HalfCutErf()) / (2 * HalfCutErf());
+}
 
 // The density of the standardised input at `u` in -1 .. 1.
-double Density(Distribution distribution, double u);
+inline double Density(Distribution distribution, double u) {
+    if (distribution == Distribution::Uniform) return 0.5;
+    // The normal density of NormalCut x u, scaled to the cut and to u.
+    return NormalCut * std::exp(-0.5 * NormalCut * NormalCut * u * u) /
+           (std::sqrt(2 * std::numbers::pi) * HalfCutErf());
+}
