@@ -1520,8 +1520,8 @@
         <translation>The series of R1 and R2 over its whole range</translation>
     </message>
     <message>
-        <source>Meze |I1|, proudu odporem R1 při jmenovitých hodnotách, v jednotce n, u, m nebo A; kterákoli mez smí být &apos;&apos;</source>
-        <translation>Bounds of |I1|, the current through R1 at nominal values, in the unit n, u, m or A; either bound may be &apos;&apos;</translation>
+        <source>Meze |I1|, proudu odporem R1 při jmenovitých hodnotách, v jednotce n, u, m nebo A; kterákoli mez smí být &apos;&apos; (výchozí &apos;&apos; 10 m)</source>
+        <translation>Bounds of |I1|, the current through R1 at nominal values, in the unit n, u, m or A; either bound may be &apos;&apos; (default &apos;&apos; 10 m)</translation>
     </message>
     <message>
         <source>Rozdělení každého vstupu</source>

@@ -112,7 +112,7 @@ void AddYieldCommand(CLI::App& app, CliContext& context) {
                      Translated(QT_TRANSLATE_NOOP(
                          "Ohmira",
                          "Meze |I1|, proudu odporem R1 při jmenovitých hodnotách, v "
-                         "jednotce n, u, m nebo A; kterákoli mez smí být ''")))
+                         "jednotce n, u, m nebo A; kterákoli mez smí být '' (výchozí '' 10 m)")))
         ->expected(3)
         ->type_name(Translated(BoundsTypeName) + " " + Translated(UnitTypeName));
     AddNamedOption(*command, "--dist", options->fields.choices.distribution,

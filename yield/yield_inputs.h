@@ -54,7 +54,8 @@ struct YieldFields {
 };
 
 // What the tab starts with, and what ohmira-cli yield takes for what it is not given.
-inline const YieldTexts DefaultYieldTexts{"", "0", "0", "0", "", "0", "", "", "", ""};
+// I1 up to 10 mA: without a bound the pairs of least resistance win, drawing amperes.
+inline const YieldTexts DefaultYieldTexts{"", "0", "0", "0", "", "0", "", "", "", "10"};
 
 // Reads the fields. Every text is repaired first (every "." and "," made `decimalSeparator`)
 // and read from its repaired form. Then, in the order of the fields, for the inputs the circuit

@@ -21,9 +21,10 @@ expect 0 "$header"$'
 332k\t107k\t3.29884\t3.20076\t3.39925\t99.9957\t0.25\t 7u53\t 18u8\t 5u98
 357k\t115k\t3.30133\t3.20196\t3.40304\t99.9942\t0.25\t 7u01\t 17u5\t 5u57' -- yield --circuit feedback --vref 0.8 --vref-tol 1 --ipin 50 n --ipin-tol 100 --window 3.234 3.366 --tol 1 --series E96 --best 2
 
-# A window that every pair of the list keeps on every board reads 100, ranked by the margin.
+# A window that every pair of the list keeps on every board reads 100, ranked by the margin;
+# without --i1, I1 stays below 10 mA, so the best is no pair of 0R100 drawing 25 A.
 expect 0 "$header"$'
-0R100\t0R100\t2.49999\t2.47498\t2.52499\t100\t2\t 25A0\t 62W5\t 62W5' -- yield --circuit rload --uin 5 --rload 10k --rload-tol 20 --window 2.4 2.6 --tol 1 --series E12 --best 1 --dist uniform
+270R\t270R\t2.4667\t2.43393\t2.49691\t100\t2\t 9m38\t 23m8\t 22m5' -- yield --circuit rload --uin 5 --rload 10k --rload-tol 20 --window 2.4 2.6 --tol 1 --series E12 --best 1 --dist uniform
 
 # In English, with a minimum load current of 3 mA through R1 of the three-terminal type.
 expect 0 $'R1 [Ohm]\tR2 [Ohm]\tUOUT [V]\tMin [V]\tMax [V]\tYield [%]\tEnough [%]\tI1 [A]\tP1 [W]\tP2 [W]
