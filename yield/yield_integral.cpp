@@ -233,12 +233,9 @@ class ExactYield {
           pieceNodes_(normal_ ? rule.normalPieceNodes : rule.pieceNodes),
           outerByPieces_(!normal_ || rule.normalNodes == 0) {
         if (outerByPieces_) return;
-        // Inputs of a tenth of the closed input's effect or less make the integrand nearly
-        // polynomial along them: half the nodes do.
         for (std::size_t level = 2; level < integrand.Count(); ++level) {
-            const bool weak = integrand.Effect(level) <= integrand.Effect(0) / 10;
             normalRules_[level] = &NormalRuleOf(
-                weak ? std::max<std::size_t>(2, rule.normalNodes / 2) : rule.normalNodes);
+                NormalNodesOf(integrand.Effect(level), integrand.Effect(0), rule.normalNodes));
         }
     }
 
@@ -332,6 +329,17 @@ class ExactYield {
         if (inside && !below && !above) return Whole::Inside;
         if (!inside && (below != above)) return Whole::Outside;
         return Whole::Mixed;
+    }
+
+    // The weaker an input's effect against the closed input's, the nearer the integrand comes to
+    // a polynomial of low degree along it, and the fewer nodes it needs: one fewer from half the
+    // closed input's effect down, about half from a tenth, one fewer again from a fiftieth. Three
+    // nodes for the inputs near a tenth miss the yield by more than a millionth.
+    static std::size_t NormalNodesOf(double effect, double closedEffect, std::size_t nodes) {
+        if (effect > closedEffect / 2) return nodes;
+        if (effect > closedEffect / 10) return nodes - 1;
+        const std::size_t half = effect > closedEffect / 50 ? (nodes + 1) / 2 : nodes / 2;
+        return std::max<std::size_t>(2, half);
     }
 
     // An input of a normal: the normal's own Gauss rule over the whole tolerance. The density

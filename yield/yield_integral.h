@@ -34,13 +34,14 @@ struct YieldProblem {
 // tolerance, fewer on a shorter one, since the density varies less; the outer ones, whose breaks
 // the inner integrals have smoothed into higher derivatives, small since the density at the cut is
 // a hundredth of its peak, take the Gauss rule of the cut normal itself with `normalNodes`
-// (2 .. 16) over the whole tolerance; 0 splits those too, the slowest and surest way, for
-// checks. The defaults keep every yield within 5e-7 of the surest way's, inside the 1e-6
-// promised.
+// (2 .. 16) over the whole tolerance for an input of at least half the closed input's effect,
+// fewer for a weaker one; 0 splits those too, the slowest and surest way, for checks. The
+// defaults keep every yield within 5e-7 of the surest way's on thousands of random problems,
+// inside the 1e-6 promised.
 struct YieldRule {
     std::size_t pieceNodes = 5;
     std::size_t normalPieceNodes = 16;
-    std::size_t normalNodes = 6;
+    std::size_t normalNodes = 7;
 };
 
 // The yield, 0 .. 1.

@@ -17,23 +17,30 @@ constexpr std::array Distributions{Distribution::Normal, Distribution::Uniform};
 // The slowest and surest rule: every integral split at every break, 32 nodes a piece.
 constexpr YieldRule SurestRule{32, 32, 0};
 
-TEST(Yield, TheRuleAgreesWithTheSurestOneWithinTheMillionthPromised) {
-    std::mt19937_64 random(26);
+// The rule against the surest one on random problems of every circuit. The normal's outer
+// integrals take few nodes, and a yield that misses the millionth by a hair turns up only in
+// one problem of a few hundred: it gets the larger set.
+void ExpectTheRuleAgreesWithTheSurestOne(Distribution distribution, int trials,
+                                         std::uint64_t seed) {
+    std::mt19937_64 random(seed);
     double largest = 0;
-    for (int trial = 0; trial < 150; ++trial) {
+    for (int trial = 0; trial < trials; ++trial) {
         for (const Circuit circuit : Circuits) {
-            for (const Distribution distribution : Distributions) {
-                const YieldProblem problem = RandomProblem(random, circuit, distribution);
-                const double yield = YieldOf(problem);
-                const double surest = YieldOf(problem, SurestRule);
-                largest = std::max(largest, std::fabs(yield - surest));
-                ASSERT_NEAR(yield, surest, 1e-6) << trial << " " << static_cast<int>(circuit);
-                ASSERT_GE(yield, 0);
-                ASSERT_LE(yield, 1);
-            }
+            const YieldProblem problem = RandomProblem(random, circuit, distribution);
+            const double yield = YieldOf(problem);
+            const double surest = YieldOf(problem, SurestRule);
+            largest = std::max(largest, std::fabs(yield - surest));
+            ASSERT_NEAR(yield, surest, 1e-6) << trial << " " << static_cast<int>(circuit);
+            ASSERT_GE(yield, 0);
+            ASSERT_LE(yield, 1);
         }
     }
-    RecordProperty("largest difference", std::to_string(largest));
+    testing::Test::RecordProperty("largest difference", std::to_string(largest));
+}
+
+TEST(Yield, TheRuleAgreesWithTheSurestOneWithinTheMillionthPromised) {
+    ExpectTheRuleAgreesWithTheSurestOne(Distribution::Normal, 250, 29);
+    ExpectTheRuleAgreesWithTheSurestOne(Distribution::Uniform, 150, 26);
 }
 
 TEST(Yield, BoundsNeverFallBelowTheYieldAndCloseInWithMoreCells) {
