@@ -5,9 +5,12 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
+#include "fonts.h"
 #include "handler_errors.h"
 #include "widgets.h"
 
@@ -20,6 +23,11 @@ constexpr double LabelHeight = 0.26, LabelGap = 0.04;
 // The largest cell in pixels: a network of one part stays a sketch, not a poster.
 constexpr double LargestCell = 110;
 constexpr double TerminalRadius = 0.05;
+// Beyond each lead, its terminal's circle and a margin as wide again.
+constexpr double Outside = LeadLength + 2 * TerminalRadius;
+// The cell of a picture in a window of its own, and that window's smallest and largest size.
+constexpr double WindowCell = 90;
+constexpr QSize SmallestWindow{320, 200}, LargestWindow{960, 640};
 
 // Draws sketches with cells of `cell` pixels.
 class SketchPainter {
@@ -134,12 +142,10 @@ void NetworkPicture::Draw(QPainter& painter) const {
         return;
     }
     const SketchSize size = SizeOf(*sketch_);
-    // Beyond each lead, its terminal's circle and a margin as wide again.
-    const double outside = LeadLength + 2 * TerminalRadius;
-    const double wide = size.width + 2 * outside;
+    const double wide = size.width + 2 * Outside;
     const double cell = std::min({width() / wide, height() / size.height, LargestCell});
     if (cell <= 0) return;
-    painter.translate((width() - wide * cell) / 2 + outside * cell,
+    painter.translate((width() - wide * cell) / 2 + Outside * cell,
                       (height() - size.height * cell) / 2);
     QFont font = this->font();
     font.setPixelSize(std::max(9, static_cast<int>(cell * 0.2)));
@@ -172,4 +178,42 @@ void NetworkPicture::contextMenuEvent(QContextMenuEvent* event) {
                                    this, [this] { RunHandler([this] { CopyImage(); }); });
     copy->setEnabled(sketch_.has_value());
     menu.exec(event->globalPos());
+}
+
+QSize NetworkPicture::sizeHint() const {
+    if (!sketch_) return SmallestWindow;
+    const SketchSize size = SizeOf(*sketch_);
+    const QSize fitting(static_cast<int>((size.width + 2 * Outside) * WindowCell),
+                        static_cast<int>((size.height + 2 * LabelHeight) * WindowCell));
+    return fitting.expandedTo(SmallestWindow).boundedTo(LargestWindow);
+}
+
+NetworkPictureWindow::NetworkPictureWindow(QWidget* parent, const QString& tip)
+    : QDialog(parent), Picture(new NetworkPicture(this)) {
+    setObjectName("FrmZapojeni");
+    setWindowTitle(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Zapojení sítě")));
+    Picture->setObjectName("ImgZapojeni");
+    Picture->setFont(MakeFont(Arial13));
+    Picture->setToolTip(tip);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Picture);
+}
+
+void NetworkPictureWindow::Open(std::optional<NetworkSketch> sketch) {
+    Picture->Show(std::move(sketch));
+    if (!isVisible()) PlaceBesideMainWindow();
+    show();
+    raise();
+    activateWindow();
+}
+
+void NetworkPictureWindow::PlaceBesideMainWindow() {
+    resize(Picture->sizeHint());
+    const QWidget& main = *parentWidget()->window();
+    const QRect screen = main.screen()->availableGeometry();
+    const QRect frame = main.frameGeometry();
+    // Right of the main window where the screen has room, else over its right edge.
+    const int left = std::min(frame.right() + 8, screen.right() - width());
+    move(std::max(screen.left(), left), std::max(screen.top(), frame.top()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -24,6 +25,8 @@ class NetworkPicture : public QWidget {
     QImage Image() const;
     // "Kopírovat obrázek": the picture onto the clipboard.
     void CopyImage() const;
+    // A size that draws the shown network at a comfortable scale.
+    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,4 +36,23 @@ class NetworkPicture : public QWidget {
     void Draw(QPainter& painter) const;
 
     std::optional<NetworkSketch> sketch_;
+};
+
+// The picture in a small window of its own, so that it can be seen at any size of the main
+// window. It stays open beside the main window until closed (Esc or its close button).
+class NetworkPictureWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `tip` is the picture's tooltip, already in the window's language.
+    NetworkPictureWindow(QWidget* parent, const QString& tip);
+
+    NetworkPicture* Picture;
+
+    // Shows `sketch` and brings the window up; it opens at a size that fits the network.
+    void Open(std::optional<NetworkSketch> sketch);
+
+  private:
+    // Sized for the shown network, beside the main window so that the grid stays in sight.
+    void PlaceBesideMainWindow();
 };

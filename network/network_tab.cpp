@@ -33,6 +33,9 @@ TextLabel* Caption(QWidget* parent, const QRect& place, std::string_view text) {
     return label;
 }
 
+constexpr char PictureTip[] = QT_TRANSLATE_NOOP(
+    "Ohmira", "Zapojení sítě vybrané v tabulce; místní nabídka ho zkopíruje jako obrázek");
+
 // clang-format off
 const ToolTipRow ToolTips[] = {
     {"ESiteHodnota", QT_TRANSLATE_NOOP("Ohmira", "Hodnota: odpor, který má síť dát, v jednotce seznamu vedle; kód jako 4k7 nebo 0R47 nese jednotku sám")},
@@ -44,8 +47,8 @@ const ToolTipRow ToolTips[] = {
     {"LblSiteStatus", QT_TRANSLATE_NOOP("Ohmira", "Co hledání právě dělá")},
     {"LblSiteVlastni", QT_TRANSLATE_NOOP("Ohmira", "Soubor vlastních hodnot a kolik hodnot obsahuje")},
     {"LblSiteVysledky", ResultsLineTip},
-    {"ImgSite", QT_TRANSLATE_NOOP("Ohmira", "Zapojení sítě vybrané v tabulce; místní nabídka ho zkopíruje jako obrázek")},
-    {"SGSite", QT_TRANSLATE_NOOP("Ohmira", "Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně. Ve větším okně se vybraná síť kreslí vedle tabulky")},
+    {"ImgSite", PictureTip},
+    {"SGSite", QT_TRANSLATE_NOOP("Ohmira", "Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně. Ve větším okně se vybraná síť kreslí vedle tabulky; dvojklik nebo „Zapojení…“ v místní nabídce ji ukáže v okně")},
 };
 // clang-format on
 
@@ -140,6 +143,7 @@ void NetworkTab::BindEvents() {
     BindHandler(CBSiteRada, &DropDownList::Changed, this, &NetworkTab::SeriesPicked);
     BindHandler(SGSite, &QTableWidget::itemSelectionChanged, this,
                 &NetworkTab::ShowSelectedNetwork);
+    AddPictureWindowAction();
     ShowResistanceCodeValue(*ESiteHodnota);
     results_ = new ResultsWatch(
         *LblSiteVysledky, {SGSite},
@@ -149,7 +153,35 @@ void NetworkTab::BindEvents() {
 void NetworkTab::ShowSelectedNetwork() {
     const bool selected = SGSite->selectionModel()->hasSelection();
     const int row = SGSite->Selection().top;
-    ImgSite->Show(selected && row >= 1 ? SketchOf(SGSite->Cell(0, row)) : std::nullopt);
+    const auto sketch = selected && row >= 1 ? SketchOf(SGSite->Cell(0, row)) : std::nullopt;
+    ImgSite->Show(sketch);
+    if (PictureWindow) PictureWindow->Picture->Show(sketch);
+}
+
+void NetworkTab::AddPictureWindowAction() {
+    auto* menuItem = new QAction(ShownText(QT_TRANSLATE_NOOP("Ohmira", "Zapojení…")), SGSite);
+    connect(menuItem, &QAction::triggered, this, [this, menuItem] {
+        RunHandler([this, menuItem] { OpenPictureWindow(menuItem->data().toInt()); });
+    });
+    SGSite->addAction(menuItem);
+    connect(SGSite, &StringGrid::MenuRequested, this, [this, menuItem](int row) {
+        menuItem->setData(row);
+        menuItem->setEnabled(row >= 1 && SketchOf(SGSite->Cell(0, row)));
+    });
+    connect(SGSite, &QTableWidget::cellDoubleClicked, this, [this](int modelRow, int) {
+        RunHandler([this, modelRow] { OpenPictureWindow(modelRow + 1); });
+    });
+}
+
+void NetworkTab::OpenPictureWindow(int row) {
+    if (row < 1) return;  // the header row names the columns
+    auto sketch = SketchOf(SGSite->Cell(0, row));
+    if (!sketch) return;
+    // The window follows the selection, so the row it shows is the selected one.
+    if (SGSite->Selection().top != row)
+        SGSite->SetSelection({0, row, SGSite->columnCount() - 1, row});
+    if (!PictureWindow) PictureWindow = new NetworkPictureWindow(this, ShownText(PictureTip));
+    PictureWindow->Open(std::move(sketch));
 }
 
 NetworkFields NetworkTab::Fields() const {

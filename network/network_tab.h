@@ -35,6 +35,9 @@ class NetworkTab : public QWidget {
     StringGrid* SGSite;
     // The network of the grid's selected row, beside the grid in the room of a larger window.
     NetworkPicture* ImgSite;
+    // The same picture in a window of its own ("Zapojení…" of the grid, or a double click on a
+    // row), for any size of the main window; none until first opened.
+    NetworkPictureWindow* PictureWindow = nullptr;
     TextLabel* LblSiteStatus;
     TextLabel* LblSiteVlastni;   // the own-values file's name and how many values it holds
     TextLabel* LblSiteVysledky;  // whether the grid answers the fields (ResultsWatch)
@@ -58,8 +61,11 @@ class NetworkTab : public QWidget {
   private:
     void CreateControls();
     void BindEvents();
-    // The picture follows the grid's selected row.
+    // The pictures follow the grid's selected row.
     void ShowSelectedNetwork();
+    // "Zapojení…" and a double click: the network of grid row `row` in its own window.
+    void AddPictureWindowAction();
+    void OpenPictureWindow(int row);
     // Loads own values from a file the user chooses; false when nothing of it is used.
     bool ChooseOwnValues();
     // Loads own values from the file at `path`; false, after `refusal` has shown why, when

@@ -996,6 +996,14 @@
         <translation>Select a network in the table</translation>
     </message>
     <message>
+        <source>Zapojení…</source>
+        <translation>Network…</translation>
+    </message>
+    <message>
+        <source>Zapojení sítě</source>
+        <translation>Network diagram</translation>
+    </message>
+    <message>
         <source>Kopírovat obrázek</source>
         <translation>Copy picture</translation>
     </message>
@@ -1032,8 +1040,8 @@
         <translation>Qt&apos;s own options (-platform, -style, -geometry …) work too. Without a desktop, use ohmira-cli.</translation>
     </message>
     <message>
-        <source>Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně. Ve větším okně se vybraná síť kreslí vedle tabulky</source>
-        <translation>The networks, best first for each count of parts; + in series, ∥ in parallel. A larger window draws the selected network beside the table</translation>
+        <source>Sítě, nejlepší první pro každý počet součástek; + v sérii, ∥ paralelně. Ve větším okně se vybraná síť kreslí vedle tabulky; dvojklik nebo „Zapojení…“ v místní nabídce ji ukáže v okně</source>
+        <translation>The networks, best first for each count of parts; + in series, ∥ in parallel. A larger window draws the selected network beside the table; a double click or “Network…” in the context menu shows it in a window</translation>
     </message>
     <message>
         <source>Rozdíl [Ohm]: výsledek sítě minus hledaná hodnota, v ohmech</source>

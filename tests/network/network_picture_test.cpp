@@ -1,5 +1,6 @@
 // The picture of the selected network on "Sítě": it follows the selection, scales with the
-// window, and copies as an image.
+// window, copies as an image, and opens in a window of its own at any size.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -91,7 +92,46 @@ class NetworkPictureTest : public QObject {
                 InkOf(small) * small.width() * small.height());
     }
 
+    void aWindowOfItsOwnShowsTheRowsNetworkAtTheStartSize() {
+        FormFixture fixture;
+        TForm1& form = fixture.form;
+        NetworkTab& tab = SearchedFourParts(form);
+        QCOMPARE(form.size(), QSize(726, 452));
+        QCOMPARE(tab.ImgSite->width(), 0);
+        QAction* network = MenuItem(*tab.SGSite, "Zapojení…");
+        QVERIFY(network);
+        emit tab.SGSite->MenuRequested(0);  // over the header: no network there
+        QVERIFY(!network->isEnabled());
+        tab.SGSite->SetSelection({0, 31, 4, 31});
+        emit tab.SGSite->MenuRequested(31);
+        QVERIFY(network->isEnabled());
+        network->trigger();
+        QVERIFY(tab.PictureWindow && tab.PictureWindow->isVisible());
+        QCOMPARE(tab.PictureWindow->Picture->Shown(), SketchOf(tab.SGSite->Cell(0, 31)));
+        QVERIFY(InkOf(tab.PictureWindow->Picture->Image()) > 0.002);
+        QVERIFY(!InkAtTheEdges(tab.PictureWindow->Picture->Image()));
+        // It stays open and follows the selection; a double click on a row opens that row.
+        tab.SGSite->SetSelection({1, 2, 1, 2});
+        QCOMPARE(tab.PictureWindow->Picture->Shown(), SketchOf(tab.SGSite->Cell(0, 2)));
+        QTest::keyClick(tab.PictureWindow, Qt::Key_Escape);
+        QVERIFY(!tab.PictureWindow->isVisible());
+        const QRect row = tab.SGSite->visualRect(tab.SGSite->model()->index(4, 2));
+        // A double click comes after a click, as from a mouse.
+        QTest::mouseClick(tab.SGSite->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(tab.SGSite->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(tab.PictureWindow->isVisible());
+        QCOMPARE(tab.PictureWindow->Picture->Shown(), SketchOf(tab.SGSite->Cell(0, 5)));
+        QVERIFY(fixture.TakeMessages().empty());
+    }
+
   private:
+    static QAction* MenuItem(const QWidget& widget, const QString& text) {
+        for (QAction* action : widget.actions()) {
+            if (action->text() == text) return action;
+        }
+        return nullptr;
+    }
+
     static void ExpectShown(const NetworkTab& tab, NetworkSketch::Kind kind, std::size_t members) {
         QVERIFY(tab.ImgSite->Shown());
         QCOMPARE(tab.ImgSite->Shown()->kind, kind);
