@@ -156,14 +156,17 @@ class Workers {
     void Start() {
         started_ = true;
         try {
-            for (std::size_t k = 1; k < Count(); ++k) threads_.emplace_back([this] { Work(); });
+            // A thread started now waits for the next batch, not for one that went before it
+            // (whose task is gone): it counts from the batches run so far.
+            for (std::size_t k = 1; k < Count(); ++k)
+                threads_.emplace_back([this, seen = batch_.load()] { Work(seen); });
         } catch (const std::system_error&) {
             // The threads started so far share the batches.
         }
     }
 
-    void Work() {
-        for (std::size_t seen = 0;;) {
+    void Work(std::size_t seen) {
+        for (;;) {
             const auto woken = [&] { return stopping_ || batch_ != seen; };
             AwakeUntil(woken);
             std::unique_lock lock(mutex_);

@@ -115,6 +115,25 @@ TEST_P(Search, FindsTheBestPairsOfABruteForceOverEveryPair) {
 
 INSTANTIATE_TEST_SUITE_P(Yield, Search, testing::ValuesIn(SearchCases), CaseName<SearchCase>);
 
+// A list so short that the search's first batches hold one task each, and its helper threads
+// start only for a later one: a thread started then must not take the finished batch for its
+// own (the sanitizer build sees the task it would run freed).
+TEST(Search, ThreadsStartedAfterSingleBatchesWaitForTheirOwn) {
+    for (const std::vector<double>& values :
+         {std::vector<double>{1000}, {1000, 2200}, {1000, 1500, 2200}}) {
+        const YieldSearchInputs inputs = Inputs(Circuit::Divider, {12, 0.05}, {0, 0}, 0.01, 2, 10,
+                                                values, Distribution::Uniform);
+        const std::vector<PairYield> expected = BruteForce(inputs);
+        for (int run = 0; run < 200; ++run) {
+            Progress silent;
+            const YieldSearchResult found = FindBestYields(inputs, silent);
+            ASSERT_EQ(found.pairs.size(), expected.size()) << run;
+            for (std::size_t k = 0; k < expected.size(); ++k)
+                ASSERT_EQ(found.pairs[k].yield, expected[k].yield) << run << " " << k;
+        }
+    }
+}
+
 TEST(Search, AYieldOfOneIsExactlyAWorstCaseInsideTheWindow) {
     Progress silent;
     const YieldSearchResult found = FindBestYields(
