@@ -82,7 +82,8 @@ NetworkTab::NetworkTab(TabHost& host) : host_(host) {
     ChooseValuesFile = [this] { return AskForOwnValuesFile(*this); };
     CreateControls();
     BindEvents();
-    RememberOwnValues();
+    ownValues_.emplace(*this, *CBSiteRada, *LblSiteVlastni, ChooseValuesFile, StartItem);
+    ownValues_->Remember(host_, "TSSite/ownValues", nullptr);
 }
 
 void NetworkTab::CreateControls() {
@@ -98,7 +99,7 @@ void NetworkTab::CreateControls() {
     std::vector<std::string_view> seriesItems(SeriesNames.begin(), SeriesNames.end());
     seriesItems.push_back(QT_TRANSLATE_NOOP("Ohmira", "Vlastní…"));
     CBSiteRada->SetItems(seriesItems);
-    CBSiteRada->SetItemIndex(pickedItem_);
+    CBSiteRada->SetItemIndex(StartItem);
     LblSiteStatus = Place<TextLabel>(this, "LblSiteStatus", {540, 4, 40, 19}, Arial16Bold);
 
     Caption(this, {8, 34, 140, 18}, QT_TRANSLATE_NOOP("Ohmira", "Součástek nejvýše:"));
@@ -188,8 +189,8 @@ NetworkFields NetworkTab::Fields() const {
     NetworkFields fields;
     fields.value = ESiteHodnota->Text();
     fields.multiplier = CBSiteNasobitel->ItemIndex();
-    if (CBSiteRada->ItemIndex() == OwnValuesItem && own_) {
-        fields.ownValues = own_->values;
+    if (const std::vector<double>* own = ownValues_->Values()) {
+        fields.ownValues = *own;
     } else {
         fields.series = CBSiteRada->ItemIndex();
     }
@@ -214,48 +215,5 @@ void NetworkTab::Search() {
 }
 
 void NetworkTab::SeriesPicked() {
-    const int item = CBSiteRada->ItemIndex();
-    if (item == OwnValuesItem && !ChooseOwnValues()) {
-        CBSiteRada->SetItemIndex(pickedItem_);
-        return;
-    }
-    pickedItem_ = item;
-    if (item != OwnValuesItem) LblSiteVlastni->SetText("");
-    Search();
-}
-
-bool NetworkTab::ChooseOwnValues() {
-    const std::string path = ChooseValuesFile();
-    if (path.empty()) return false;
-    return LoadOwnValuesFrom(path,
-                             [this](const std::string& text) { ShowErrorMessage(this, text); });
-}
-
-bool NetworkTab::LoadOwnValuesFrom(const std::string& path,
-                                   const std::function<void(const std::string&)>& refusal) {
-    const std::string name = FileNameOf(path);
-    auto own = LoadOwnValues(path, name);
-    if (const auto* message = std::get_if<Message>(&own)) {
-        refusal(message->text);
-        return false;
-    }
-    own_ = std::move(std::get<OwnValues>(own));
-    ownPath_ = path;
-    LblSiteVlastni->SetText(OwnValuesSummary(name, own_->read));
-    return true;
-}
-
-void NetworkTab::RememberOwnValues() {
-    host_.Remember(
-        "TSSite/ownValues",
-        [this] { return CBSiteRada->ItemIndex() == OwnValuesItem && own_ ? ownPath_ : ""; },
-        [this](const std::string& path) {
-            if (!path.empty()) LoadOwnValuesFrom(path, [](const std::string&) {});
-        });
-    host_.WhenRestored([this] {
-        const int item = CBSiteRada->ItemIndex();
-        if (item < 0 || (item == OwnValuesItem && !own_)) CBSiteRada->SetItemIndex(StartItem);
-        pickedItem_ = CBSiteRada->ItemIndex();
-        if (pickedItem_ != OwnValuesItem) LblSiteVlastni->SetText("");
-    });
+    if (ownValues_->Picked()) Search();
 }

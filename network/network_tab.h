@@ -9,7 +9,7 @@
 #include "network_picture.h"
 #include "network_run.h"
 #include "network_search.h"
-#include "own_values.h"
+#include "own_values_choice.h"
 #include "series.h"
 #include "widgets.h"
 
@@ -44,7 +44,7 @@ class NetworkTab : public QWidget {
 
     // The item of CBSiteRada that loads own values; the search takes them only once a file is
     // loaded.
-    static constexpr int OwnValuesItem = static_cast<int>(SeriesNames.size());
+    static constexpr int OwnValuesItem = OwnValuesChoice::Item;
 
     // Asks for the path of an own-values file; empty when the user cancels. A file dialog by
     // default; tests put in their own.
@@ -66,20 +66,10 @@ class NetworkTab : public QWidget {
     // "Zapojení…" and a double click: the network of grid row `row` in its own window.
     void AddPictureWindowAction();
     void OpenPictureWindow(int row);
-    // Loads own values from a file the user chooses; false when nothing of it is used.
-    bool ChooseOwnValues();
-    // Loads own values from the file at `path`; false, after `refusal` has shown why, when
-    // nothing of it is used.
-    bool LoadOwnValuesFrom(const std::string& path,
-                           const std::function<void(const std::string&)>& refusal);
-    // Remembers the file in use between runs; a file that has gone by then is dropped quietly.
-    void RememberOwnValues();
 
     TabHost& host_;
     ResultsWatch* results_;
     NetworkWorkspace workspace_;
-    std::optional<OwnValues> own_;       // the values of the file loaded last
-    std::string ownPath_;                // that file
     static constexpr int StartItem = 2;  // E24
-    int pickedItem_ = StartItem;         // the item of CBSiteRada picked last
+    std::optional<OwnValuesChoice> ownValues_;
 };

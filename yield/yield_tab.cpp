@@ -103,7 +103,8 @@ YieldTab::YieldTab(TabHost& host) : host_(host) {
     CreateControls();
     BindEvents();
     CircuitPicked();
-    RememberOwnValues();
+    ownValues_.emplace(*this, *CBVytRada, *LblVytVlastni, ChooseValuesFile, StartItem);
+    ownValues_->Remember(host_, "TSVyteznost/ownValues", [this] { CircuitPicked(); });
     host_.WatchReceivers<CircuitDesign>(
         [this](std::string_view caption, std::size_t index) { AddRowAction(caption, index); });
 }
@@ -168,7 +169,7 @@ void YieldTab::CreateControls() {
     std::vector<std::string_view> seriesItems(SeriesNames.begin(), SeriesNames.end());
     seriesItems.push_back(QT_TRANSLATE_NOOP("Ohmira", "Vlastní…"));
     CBVytRada->SetItems(seriesItems);
-    CBVytRada->SetItemIndex(pickedItem_);
+    CBVytRada->SetItemIndex(StartItem);
     LblVytStatus = Place<TextLabel>(this, "LblVytStatus", {580, 4, 40, 19}, Arial16Bold);
     LblVytVlastni = Place<TextLabel>(this, "LblVytVlastni", {352, 30, 300, 16}, Arial13);
 
@@ -222,8 +223,8 @@ YieldFields YieldTab::Fields() const {
                       CBVytZatezJednotka->ItemIndex(), CBVytTrida->ItemIndex(),
                       CBVytRozdeleni->ItemIndex(),     E96Item,
                       CBVytI1Jednotka->ItemIndex()};
-    if (CBVytRada->ItemIndex() == OwnValuesItem && own_) {
-        fields.ownValues = own_->values;
+    if (const std::vector<double>* own = ownValues_->Values()) {
+        fields.ownValues = *own;
     } else {
         fields.choices.series = CBVytRada->ItemIndex();
     }
@@ -272,53 +273,9 @@ void YieldTab::CircuitPicked() {
 }
 
 void YieldTab::SeriesPicked() {
-    const int item = CBVytRada->ItemIndex();
-    if (item == OwnValuesItem && !ChooseOwnValues()) {
-        CBVytRada->SetItemIndex(pickedItem_);
-        return;
-    }
-    pickedItem_ = item;
-    if (item != OwnValuesItem) LblVytVlastni->SetText("");
-}
-
-bool YieldTab::ChooseOwnValues() {
-    const std::string path = ChooseValuesFile();
-    if (path.empty()) return false;
-    if (!LoadOwnValuesFrom(path, [this](const std::string& text) { ShowErrorMessage(this, text); }))
-        return false;
     // The list may show "Vlastní…" as before, while the values are new.
-    results_->UnseenInputChanged();
-    return true;
-}
-
-bool YieldTab::LoadOwnValuesFrom(const std::string& path,
-                                 const std::function<void(const std::string&)>& refusal) {
-    const std::string name = FileNameOf(path);
-    auto own = LoadOwnValues(path, name);
-    if (const auto* message = std::get_if<Message>(&own)) {
-        refusal(message->text);
-        return false;
-    }
-    own_ = std::move(std::get<OwnValues>(own));
-    ownPath_ = path;
-    LblVytVlastni->SetText(OwnValuesSummary(name, own_->read));
-    return true;
-}
-
-void YieldTab::RememberOwnValues() {
-    host_.Remember(
-        "TSVyteznost/ownValues",
-        [this] { return CBVytRada->ItemIndex() == OwnValuesItem && own_ ? ownPath_ : ""; },
-        [this](const std::string& path) {
-            if (!path.empty()) LoadOwnValuesFrom(path, [](const std::string&) {});
-        });
-    host_.WhenRestored([this] {
-        const int item = CBVytRada->ItemIndex();
-        if (item < 0 || (item == OwnValuesItem && !own_)) CBVytRada->SetItemIndex(StartItem);
-        pickedItem_ = CBVytRada->ItemIndex();
-        if (pickedItem_ != OwnValuesItem) LblVytVlastni->SetText("");
-        CircuitPicked();
-    });
+    if (ownValues_->Picked() && CBVytRada->ItemIndex() == OwnValuesItem)
+        results_->UnseenInputChanged();
 }
 
 void YieldTab::AddRowAction(std::string_view caption, std::size_t index) {

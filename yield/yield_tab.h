@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "own_values.h"
+#include "own_values_choice.h"
 #include "series.h"
 #include "widgets.h"
 #include "yield_run.h"
@@ -52,7 +52,7 @@ class YieldTab : public QWidget {
     TextLabel* LblVytVysledky;  // how many pairs touch the window, or why none does
     QSvgWidget* ImgVytZapojeni;
 
-    static constexpr int OwnValuesItem = static_cast<int>(SeriesNames.size());
+    static constexpr int OwnValuesItem = OwnValuesChoice::Item;
 
     // Asks for the path of an own-values file; empty when the user cancels. A file dialog by
     // default; tests put in their own.
@@ -77,19 +77,10 @@ class YieldTab : public QWidget {
     void CreateControls();
     void BindEvents();
     void AddRowAction(std::string_view caption, std::size_t index);
-    bool ChooseOwnValues();
-    // Loads own values from the file at `path`; false, after `refusal` has shown why, when
-    // nothing of it is used.
-    bool LoadOwnValuesFrom(const std::string& path,
-                           const std::function<void(const std::string&)>& refusal);
-    // Remembers the file in use between runs; a file that has gone by then is dropped quietly.
-    void RememberOwnValues();
 
     TabHost& host_;
     ResultsWatch* results_ = nullptr;
-    std::optional<OwnValues> own_;        // the values of the file loaded last
-    std::string ownPath_;                 // that file
     std::vector<CircuitDesign> designs_;  // the designs of the rows shown
     static constexpr int StartItem = 4;   // E96
-    int pickedItem_ = StartItem;
+    std::optional<OwnValuesChoice> ownValues_;
 };
