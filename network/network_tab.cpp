@@ -8,6 +8,7 @@
 #include "network_run.h"
 #include "number_entry.h"
 #include "own_values_dialog.h"
+#include "placed_controls.h"
 #include "results_watch.h"
 #include "tab_host.h"
 #include "tool_tips.h"
@@ -17,21 +18,6 @@ namespace {
 constexpr int ThreeParts = 2;
 
 constexpr std::array<int, 5> ColumnWidths{300, 100, 95, 100, 93};
-
-template <typename Control>
-Control* Place(QWidget* parent, const char* name, const QRect& place, const FontStyle& font) {
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(place);
-    control->setFont(MakeFont(font));
-    return control;
-}
-
-TextLabel* Caption(QWidget* parent, const QRect& place, std::string_view text) {
-    auto* label = Place<TextLabel>(parent, "", place, Arial16);
-    label->SetText(text);
-    return label;
-}
 
 constexpr char PictureTip[] = QT_TRANSLATE_NOOP(
     "Ohmira", "Zapojení sítě vybrané v tabulce; místní nabídka ho zkopíruje jako obrázek");

@@ -9,6 +9,7 @@
 #include "handler_errors.h"
 #include "number_entry.h"
 #include "own_values_dialog.h"
+#include "placed_controls.h"
 #include "results_watch.h"
 #include "tab_host.h"
 #include "tool_tips.h"
@@ -16,21 +17,6 @@
 #include "yield_grid.h"
 
 namespace {
-
-template <typename Control>
-Control* Place(QWidget* parent, const char* name, const QRect& place, const FontStyle& font) {
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(place);
-    control->setFont(MakeFont(font));
-    return control;
-}
-
-TextLabel* Caption(QWidget* parent, const QRect& place, std::string_view text) {
-    auto* label = Place<TextLabel>(parent, "", place, Arial16);
-    label->SetText(text);
-    return label;
-}
 
 template <std::size_t Count>
 std::vector<std::string_view> Items(const std::array<std::string_view, Count>& names) {
