@@ -47,6 +47,12 @@ struct YieldRule {
 // The yield, 0 .. 1.
 double YieldOf(const YieldProblem& problem, const YieldRule& rule = {});
 
+// A rule of few nodes for a first estimate of a yield, about a fifth of the default rule's work.
+// Its estimates stay within 6e-4 of the default rule's yields on thousands of random problems
+// and on whole searches; EstimateAllowance leaves more than fifteen times that.
+inline constexpr YieldRule EstimateRule{3, 8, 4};
+inline constexpr double EstimateAllowance = 1e-2;
+
 // A bound that the yield never exceeds: the inputs other than the closed one are cut into
 // `cells` equal parts of u each. In a cell of their box, the lowest and the highest output at a
 // value of the closed input lie at corners of the cell, so the closed input's values for which

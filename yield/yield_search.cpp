@@ -102,27 +102,26 @@ struct Run {
 };
 
 // Runs a task for every index of a batch on the machine's cores, the calling thread one of them,
-// and returns once all are done. The threads start with the first batch of more than one task
-// and end with the pool. Between batches, which follow one another closely, they wait awake a
-// little before they sleep, since waking a thread takes as long as a few tasks. Floating-point
-// flags are the raising thread's own: those the tasks raise on the workers are raised again on
-// the calling thread, where its fault check reads them.
+// and returns once all are done. One pool serves every search: its threads start with the first
+// batch of more than one task and live as long as the program, since starting and ending them
+// takes as long as a small search. One caller at a time runs its batch; another waits. Between
+// batches, which follow one another closely, the threads wait awake a little before they sleep,
+// since waking a thread takes as long as a few tasks. Floating-point flags are the raising
+// thread's own: those the tasks raise on the workers are raised again on the calling thread,
+// where its fault check reads them.
 class Workers {
   public:
     using Task = std::function<void(std::size_t)>;
 
-    Workers() = default;
+    static Workers& Shared() {
+        static Workers* const workers = new Workers;
+        return *workers;
+    }
+
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
-
-    ~Workers() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
+    // The program's end neither waits for the threads nor joins them.
+    ~Workers() = delete;
 
     // The threads that share a batch, the calling one included.
     static std::size_t Count() {
@@ -131,13 +130,15 @@ class Workers {
     }
 
     void Run(std::size_t count, const Task& task) {
+        const std::lock_guard caller(callerMutex_);
         if (count > 1 && !started_) Start();
         {
+            // Under the mutex, so that a worker going to sleep cannot miss the batch.
             const std::lock_guard lock(mutex_);
             task_ = &task;
             count_ = count;
             next_ = 0;
-            active_ = threads_.size();
+            active_ = threads_;
             faults_ = 0;
             error_ = nullptr;
             ++batch_;
@@ -152,34 +153,42 @@ class Workers {
     }
 
   private:
+    Workers() = default;
+
     // As many threads as the system gives, up to Count(); with none the caller does every task.
     void Start() {
         started_ = true;
         try {
             // A thread started now waits for the next batch, not for one that went before it
             // (whose task is gone): it counts from the batches run so far.
-            for (std::size_t k = 1; k < Count(); ++k)
-                threads_.emplace_back([this, seen = batch_.load()] { Work(seen); });
+            for (std::size_t k = 1; k < Count(); ++k) {
+                std::thread([this, seen = batch_.load()] { Work(seen); }).detach();
+                const std::lock_guard lock(mutex_);
+                ++threads_;
+            }
         } catch (const std::system_error&) {
             // The threads started so far share the batches.
         }
     }
 
-    void Work(std::size_t seen) {
+    // A worker awake takes a batch and reports its end without the mutex: many workers waiting
+    // for one mutex at each batch cost more than the batch's tasks.
+    [[noreturn]] void Work(std::size_t seen) {
         for (;;) {
-            const auto woken = [&] { return stopping_ || batch_ != seen; };
+            const auto woken = [&] { return batch_ != seen; };
             AwakeUntil(woken);
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, woken);
-            if (stopping_) return;
+            if (!woken()) {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, woken);
+            }
             seen = batch_;
-            lock.unlock();
             std::feclearexcept(FE_ALL_EXCEPT);
             TakeTasks();
-            const int faults = std::fetestexcept(FE_ALL_EXCEPT);
-            lock.lock();
-            faults_ |= faults;
-            if (--active_ == 0) finished_.notify_one();
+            faults_ |= std::fetestexcept(FE_ALL_EXCEPT);
+            if (--active_ == 0) {
+                const std::lock_guard lock(mutex_);
+                finished_.notify_one();
+            }
         }
     }
 
@@ -200,18 +209,19 @@ class Workers {
         for (int round = 0; round < Rounds && !condition(); ++round) std::this_thread::yield();
     }
 
+    std::mutex callerMutex_;  // held by the caller of a batch throughout
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    std::vector<std::thread> threads_;
+    std::size_t threads_ = 0;
     bool started_ = false;
-    // Written under the mutex; atomic where a thread waiting awake reads them.
+    // The batch: written by the caller under the mutex before it counts the batch, which a
+    // worker reads first; atomic where the workers write them or read them without the mutex.
     const Task* task_ = nullptr;
     std::size_t count_ = 0;
     std::atomic<std::size_t> next_ = 0;
     std::atomic<std::size_t> batch_ = 0;   // counts the batches, so that a worker sees a new one
     std::atomic<std::size_t> active_ = 0;  // the workers not yet through the batch
-    std::atomic<bool> stopping_ = false;
-    int faults_ = 0;
+    std::atomic<int> faults_ = 0;
     std::exception_ptr error_;
 };
 
@@ -257,12 +267,13 @@ std::vector<Run> TakingPart(const YieldSearchInputs& inputs, Progress& progress,
 
 // The best pairs of the runs, found best first: every run and pair waits with the highest
 // yield it may have. The run or pair of the highest key is taken: a run of more than one pair
-// splits into halves, each with its own bound; a pair gets its own bound, then its yield; a
-// pair with its yield known then ranks above every pair still waiting. Once as many pairs as
-// wanted are known, the search ends at the first key below the last yield found.
+// splits into halves, each with its own bound; a pair gets its own bound, then an estimate of
+// its yield (raised by EstimateAllowance), then its yield; a pair with its yield known then
+// ranks above every pair still waiting. Once as many pairs as wanted are known, the search ends
+// at the first key below the last yield found.
 // The runs and pairs of the highest keys are taken in batches, side by side on the workers,
-// each batch with a yield for every worker: taking one early changes no result, only the order
-// of the work.
+// each batch with about two yields' work for every worker: taking one early changes no result,
+// only the order of the work.
 class BestFirst {
   public:
     BestFirst(const YieldSearchInputs& inputs, const std::vector<Run>& runs, Workers& workers)
@@ -290,8 +301,8 @@ class BestFirst {
     }
 
   private:
-    // A run, a pair with its run's bound, a pair with its own bound, a pair with its yield.
-    enum class Stage { Run, Split, Bounded, Known };
+    // A run, a pair with its run's bound, with its own bound, with its estimate, with its yield.
+    enum class Stage { Run, Split, Bounded, Estimated, Known };
 
     struct Waiting {
         double key;         // a bound raised by QuadratureAllowance, or the computed yield
@@ -314,17 +325,30 @@ class BestFirst {
         return best.size() >= inputs_.best && top.key < best.back().yield - 2 * EqualYields;
     }
 
-    // Advances the runs and pairs of the highest keys, up to a yield for each worker, the known
-    // pairs among them set aside.
+    // The work of advancing a run or pair of the stage, in estimates of a yield: a yield takes
+    // about five, a bound or a split much less than one.
+    static std::size_t WorkOf(Stage stage) {
+        switch (stage) {
+            case Stage::Bounded:
+                return 1;
+            case Stage::Estimated:
+                return 5;
+            default:
+                return 0;
+        }
+    }
+
+    // Advances the runs and pairs of the highest keys, up to two yields' work for each worker,
+    // the known pairs among them set aside.
     void AdvanceBatch(const std::vector<PairYield>& best) {
         std::vector<Waiting> batch, known;
-        std::size_t yields = 0;
-        while (yields < YieldsInBatch && batch.size() < MostInBatch && !waiting_.empty()) {
+        std::size_t work = 0;
+        while (work < WorkInBatch && batch.size() < MostInBatch && !waiting_.empty()) {
             const Waiting top = waiting_.top();
             if (Finished(best, top)) break;
             waiting_.pop();
             (top.stage == Stage::Known ? known : batch).push_back(top);
-            if (top.stage == Stage::Bounded) ++yields;
+            work += WorkOf(top.stage);
         }
         for (const Waiting& waiting : known) waiting_.push(waiting);
         std::vector<Advanced> advanced(batch.size());
@@ -368,14 +392,18 @@ class BestFirst {
                 break;
             }
             case Stage::Split: {
-                const PairYield& pair = pairs_[top.index];
-                const YieldProblem problem{PairCircuit(inputs_, pair.r1, pair.r2),
-                                           inputs_.distribution, inputs_.low, inputs_.high};
-                const double bound = YieldBound(problem, PairBoundCells) + QuadratureAllowance;
+                const double bound =
+                    YieldBound(ProblemOf(pairs_[top.index]), PairBoundCells) + QuadratureAllowance;
                 advanced.next = {std::min(bound, top.key), top.index, Stage::Bounded};
                 break;
             }
-            case Stage::Bounded:
+            case Stage::Bounded: {
+                const double estimate =
+                    YieldOf(ProblemOf(pairs_[top.index]), EstimateRule) + EstimateAllowance;
+                advanced.next = {std::min(estimate, top.key), top.index, Stage::Estimated};
+                break;
+            }
+            case Stage::Estimated:
                 advanced.next = {PairYieldOf(inputs_, pairs_[top.index]), top.index, Stage::Known};
                 break;
             case Stage::Known:
@@ -383,6 +411,11 @@ class BestFirst {
                 break;
         }
         return advanced;
+    }
+
+    YieldProblem ProblemOf(const PairYield& pair) const {
+        return {PairCircuit(inputs_, pair.r1, pair.r2), inputs_.distribution, inputs_.low,
+                inputs_.high};
     }
 
     // The bound of a whole run: the pair's bound with the tolerance box of R2 widened over the
@@ -409,7 +442,7 @@ class BestFirst {
     std::priority_queue<Waiting> waiting_;
     // Enough for every worker, few enough that the work done in vain at the end stays little;
     // the runs and bounds, much cheaper than a yield, fill a batch up to many more.
-    const std::size_t YieldsInBatch = 2 * Workers::Count();
+    const std::size_t WorkInBatch = 2 * WorkOf(Stage::Estimated) * Workers::Count();
     const std::size_t MostInBatch = 16 * Workers::Count();
 };
 
@@ -476,7 +509,7 @@ double PairYieldOf(const YieldSearchInputs& inputs, const PairYield& pair) {
 YieldSearchResult FindBestYields(const YieldSearchInputs& inputs, Progress& progress) {
     YieldSearchResult result;
     progress.StartStage(DecadeSearchProgressMax, SearchingYieldsStatus);
-    Workers workers;
+    Workers& workers = Workers::Shared();
     const std::vector<Run> runs = TakingPart(inputs, progress, workers);
     for (const Run& run : runs) result.touching += run.last - run.first;
     if (runs.empty()) {

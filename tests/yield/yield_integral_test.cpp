@@ -63,6 +63,25 @@ TEST(Yield, BoundsNeverFallBelowTheYieldAndCloseInWithMoreCells) {
     }
 }
 
+// The search passes over a pair whose estimate, raised by the allowance, ranks below the best:
+// an estimate further off than the allowance would drop a pair that belongs among them.
+TEST(Yield, EstimatesLieWellWithinTheirAllowanceOfTheYield) {
+    std::mt19937_64 random(41);
+    double largest = 0;
+    for (int trial = 0; trial < 500; ++trial) {
+        for (const Circuit circuit : Circuits) {
+            for (const Distribution distribution : Distributions) {
+                const YieldProblem problem = RandomProblem(random, circuit, distribution);
+                const double error = std::fabs(YieldOf(problem, EstimateRule) - YieldOf(problem));
+                largest = std::max(largest, error);
+                ASSERT_LE(error, EstimateAllowance / 10)
+                    << trial << " " << static_cast<int>(circuit);
+            }
+        }
+    }
+    testing::Test::RecordProperty("largest difference", std::to_string(largest));
+}
+
 TEST(Yield, WithoutAnyToleranceTheYieldIsWhetherTheNominalLiesInTheWindow) {
     YieldProblem problem;
     problem.circuit = {Circuit::Divider, {{{12, 0}, {0, 0}, {2000, 0}, {1000, 0}, {}}}};

@@ -92,6 +92,10 @@ const SearchCase SearchCases[] = {
     {"AdjustOwn", Inputs(Circuit::Adjust, {1.25, 0.02}, {50e-6, 1}, 0.01, 3.2, 3.4, OwnValues())},
     {"AdjustOwnUniform", Inputs(Circuit::Adjust, {1.25, 0.02}, {50e-6, 1}, 0.02, 4.9, 5.1,
                                 OwnValues(), Distribution::Uniform)},
+    // Many pairs of R2 far above R1 have yields close together about the hundredth best.
+    {"DividerE24CloseYields", WithI1(Inputs(Circuit::Divider, {12, 0.05}, {0.001, 0.1}, 0.01,
+                                            3.3 * 0.97, 3.3 * 1.03, Series(E24)),
+                                     std::nullopt, 0.005)},
     // A window wide enough that many pairs keep it on every board: they rank by their margin.
     {"DividerWideWindow", Inputs(Circuit::Divider, {12, 0.01}, {0, 0}, 0.01, 2, 10, Series(E12))},
 };
