@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "translation.h"
+
 CircuitPoint CircuitTolerances::Nominal() const {
     CircuitPoint point{};
     for (std::size_t q = 0; q < QuantityCount; ++q) point[q] = inputs[q].nominal;
@@ -11,6 +13,20 @@ CircuitPoint CircuitTolerances::Nominal() const {
 
 bool CircuitTolerances::Varies(Quantity quantity) const {
     return Uses(circuit, quantity) && (*this)[quantity].Spread() > 0;
+}
+
+bool ToleranceAllowed(Quantity quantity, double percent) {
+    constexpr double Whole = 100;
+    return percent >= 0 && (quantity == Quantity::Current ? percent <= Whole : percent < Whole);
+}
+
+std::string ToleranceRefusal(Quantity quantity, std::string_view input) {
+    if (quantity == Quantity::Current)
+        return Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1 musí být od 0 % do 100 %."),
+                          {input});
+    return Translated(
+        QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1 musí být alespoň 0 % a méně než 100 %."),
+        {input});
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "circuit.h"
 
@@ -33,6 +35,14 @@ struct CircuitTolerances {
     // Whether `quantity` moves the output: the circuit uses it and it has a spread.
     bool Varies(Quantity quantity) const;
 };
+
+// Whether `percent` is a tolerance that `quantity` may have: a current's reaches up to 100 %
+// (50 nA +- 100 % is 0 to 100 nA); every other lies from 0 up to but not including 100 %.
+bool ToleranceAllowed(Quantity quantity, double percent);
+
+// The message refusing a tolerance of `quantity`, named `input` as the window shows it ("UIN",
+// "IFB", "RL"), in the program's language.
+std::string ToleranceRefusal(Quantity quantity, std::string_view input);
 
 // In the divider, UIN - IOUT x R1 within this fraction of the larger of UIN and IOUT x R1 is zero.
 inline constexpr double CancellationTolerance = 1e-12;

@@ -63,23 +63,6 @@ UoutWindow ReadWindow(const ToleranceTexts& texts, char separator) {
     return {WindowState::Given, *low, *high};
 }
 
-bool ToleranceInRange(double percent) { return percent >= 0 && percent < PercentPerFraction; }
-
-bool CurrentToleranceInRange(double percent) {
-    return percent >= 0 && percent <= PercentPerFraction;
-}
-
-std::string ToleranceMessage(std::string_view input) {
-    return Translated(
-        QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1 musí být alespoň 0 % a méně než 100 %."),
-        {input});
-}
-
-std::string CurrentToleranceMessage(std::string_view input) {
-    return Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1 musí být od 0 % do 100 %."),
-                      {input});
-}
-
 std::string ResistanceMessage(std::string_view resistor) {
     return Translated(QT_TRANSLATE_NOOP("Ohmira", "Odpor %1 musí být větší než 0."), {resistor});
 }
@@ -88,16 +71,20 @@ std::string ResistanceMessage(std::string_view resistor) {
 std::optional<std::string> Refusal(Circuit circuit, const TypedValues& values,
                                    const UoutWindow& window) {
     const auto kind = static_cast<std::size_t>(circuit);
-    if (!ToleranceInRange(values.uinPercent)) return ToleranceMessage(SourceNames[kind]);
+    if (!ToleranceAllowed(Quantity::Source, values.uinPercent))
+        return ToleranceRefusal(Quantity::Source, SourceNames[kind]);
     if (!(values.r1 > 0)) return ResistanceMessage("R1");
-    if (!ToleranceInRange(values.r1Percent)) return ToleranceMessage("R1");
+    if (!ToleranceAllowed(Quantity::R1, values.r1Percent))
+        return ToleranceRefusal(Quantity::R1, "R1");
     if (!(values.r2 > 0)) return ResistanceMessage("R2");
-    if (!ToleranceInRange(values.r2Percent)) return ToleranceMessage("R2");
+    if (!ToleranceAllowed(Quantity::R2, values.r2Percent))
+        return ToleranceRefusal(Quantity::R2, "R2");
     if (circuit == Circuit::LoadResistor) {
         if (!(values.fourth > 0)) return ResistanceMessage("RL");
-        if (!ToleranceInRange(values.fourthPercent)) return ToleranceMessage("RL");
-    } else if (!CurrentToleranceInRange(values.fourthPercent)) {
-        return CurrentToleranceMessage(CurrentNames[kind]);
+        if (!ToleranceAllowed(Quantity::Load, values.fourthPercent))
+            return ToleranceRefusal(Quantity::Load, "RL");
+    } else if (!ToleranceAllowed(Quantity::Current, values.fourthPercent)) {
+        return ToleranceRefusal(Quantity::Current, CurrentNames[kind]);
     }
     if (window.state == WindowState::Given && window.low > window.high)
         return Translated(QT_TRANSLATE_NOOP(

@@ -27,17 +27,6 @@ Message NotANumber(std::string_view field) {
     return {Translated(QT_TRANSLATE_NOOP("Ohmira", "%1 není číslo."), {field})};
 }
 
-Message ToleranceRefused(std::string_view input) {
-    return {Translated(
-        QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1 musí být alespoň 0 % a méně než 100 %."),
-        {input})};
-}
-
-Message CurrentToleranceRefused(std::string_view input) {
-    return {
-        Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1 musí být od 0 % do 100 %."), {input})};
-}
-
 // Reads the fields in their order; the first silent end or message ends the reading.
 class FieldReader {
   public:
@@ -74,14 +63,12 @@ class FieldReader {
         return value.value_or(0);
     }
 
-    // A tolerance in percent as a fraction: below 1, or up to 1 for a current.
-    double Tolerance(const std::string& text, std::string_view input, bool current) {
+    // The tolerance of `quantity` in percent, as a fraction.
+    double Tolerance(const std::string& text, std::string_view input, Quantity quantity) {
         const double percent =
             Number(text, Translated(QT_TRANSLATE_NOOP("Ohmira", "Tolerance %1"), {input}));
         if (end) return 0;
-        const bool within = percent >= 0 && (current ? percent <= PercentPerFraction
-                                                     : percent < PercentPerFraction);
-        if (!within) end = current ? CurrentToleranceRefused(input) : ToleranceRefused(input);
+        if (!ToleranceAllowed(quantity, percent)) end = Message{ToleranceRefusal(quantity, input)};
         return percent / PercentPerFraction;
     }
 
@@ -131,19 +118,19 @@ Reading<YieldTexts, YieldSearchInputs> ReadYieldInputs(const YieldFields& fields
     FieldReader read(decimalSeparator);
     Toleranced& source = inputs.circuit[Quantity::Source];
     source.nominal = read.Number(texts.source, sourceName);
-    source.tolerance = read.Tolerance(texts.sourceTolerance, sourceName, false);
+    source.tolerance = read.Tolerance(texts.sourceTolerance, sourceName, Quantity::Source);
     if (Uses(circuit, Quantity::Current)) {
         Toleranced& current = inputs.circuit[Quantity::Current];
         current.nominal = read.Number(texts.current, currentName,
                                       UnitMultiplier(CurrentUnitBase, choices.currentUnit));
-        current.tolerance = read.Tolerance(texts.currentTolerance, currentName, true);
+        current.tolerance = read.Tolerance(texts.currentTolerance, currentName, Quantity::Current);
     } else {
         Toleranced& load = inputs.circuit[Quantity::Load];
         load.nominal =
             read.Resistance(texts.load, "RL", UnitMultiplier(ResistanceUnitBase, choices.loadUnit));
         if (!read.end && !(load.nominal > 0))
             read.Refuse(QT_TRANSLATE_NOOP("Ohmira", "Odpor RL musí být větší než 0."));
-        load.tolerance = read.Tolerance(texts.loadTolerance, "RL", false);
+        load.tolerance = read.Tolerance(texts.loadTolerance, "RL", Quantity::Load);
     }
     inputs.low = read.Number(texts.windowLow, Translated(QT_TRANSLATE_NOOP("Ohmira", "UOUT od")));
     inputs.high = read.Number(texts.windowHigh, Translated(QT_TRANSLATE_NOOP("Ohmira", "UOUT do")));
